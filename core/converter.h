@@ -1,0 +1,53 @@
+// The two converter commands, apart from any window: they see the four fields
+// only through ConverterFields, which the main window implements.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace talvira {
+
+enum class Field { ComboBox1, ComboBox2, Edit1, Edit2 };
+
+// What the commands need from the window. Texts are Windows-1252 bytes.
+class ConverterFields {
+ public:
+  virtual ~ConverterFields() = default;
+  virtual std::string Text(Field field) const = 0;
+  virtual void SetText(Field field, std::string_view text) = 0;
+  // Modal: returns once the user has dismissed the dialog.
+  virtual void ShowErrorDialog(std::string_view message) = 0;
+
+ protected:
+  ConverterFields() = default;
+  ConverterFields(const ConverterFields&) = default;
+  ConverterFields& operator=(const ConverterFields&) = default;
+};
+
+class Converter {
+ public:
+  explicit Converter(ConverterFields& fields) : fields_(fields) {}
+
+  // Mode B when ComboBox2 reads exactly "?": ComboBox2 <- 1/(Edit1 / Edit2 * scale1).
+  // Otherwise mode A: Edit2 <- Edit1 * scale1 / scale2.
+  // Input errors are shown through ShowErrorDialog; EZeroDivide, EInvalidOp
+  // and EOverflow leave the command unhandled.
+  void Calcular();
+
+  // "1/1", "1/1", "0", "0" into ComboBox1, ComboBox2, Edit1, Edit2.
+  void BorrarTodo();
+
+  // The last numbers read; each is written as soon as its field is read.
+  double Valor1 = 0.0;
+  double Valor2 = 0.0;
+  double Escala1 = 0.0;
+  double Escala2 = 0.0;
+
+ private:
+  void CalcularModoA();
+  void CalcularModoB();
+
+  ConverterFields& fields_;
+};
+
+}  // namespace talvira

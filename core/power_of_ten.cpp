@@ -1,0 +1,1 @@
+#include "core/power_of_ten.h"
