@@ -1,0 +1,100 @@
+# Installation, desktop integration, the Debian package and the Windows version
+# block. Every version text below comes from project(VERSION ...); the web
+# address from the link settings of app/links.
+
+include(GNUInstallDirs)
+
+if(NOT DEFINED TALVIRA_WEB_PAGE_ADDRESS)
+  set(TALVIRA_WEB_PAGE_ADDRESS "https://www.example.org/dalmo/"
+    CACHE STRING "The maker's web page, opened by the program's web links")
+endif()
+if(NOT DEFINED TALVIRA_CONTACT_MAIL_ADDRESS)
+  set(TALVIRA_CONTACT_MAIL_ADDRESS "dalmo@example.org"
+    CACHE STRING "The maker's mail address, without any scheme")
+endif()
+
+# One id for the desktop entry, the metainfo, the icons and the running window
+# (QGuiApplication::setDesktopFileName), so the desktop can match them up.
+set(TALVIRA_APP_ID "org.example.Talvira")
+set(TALVIRA_EXECUTABLE "talvira")
+set(TALVIRA_RELEASE_DATE "2026-12-22")
+
+set(_talvira_tweak "${PROJECT_VERSION_TWEAK}")
+if(_talvira_tweak STREQUAL "")
+  set(_talvira_tweak 0)
+endif()
+set(_talvira_patch "${PROJECT_VERSION_PATCH}")
+if(_talvira_patch STREQUAL "")
+  set(_talvira_patch 0)
+endif()
+set(TALVIRA_VERSION_COMMAS
+  "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${_talvira_patch},${_talvira_tweak}")
+set(TALVIRA_VERSION_DOTS
+  "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${_talvira_patch}.${_talvira_tweak}")
+
+set(_talvira_resources "${PROJECT_SOURCE_DIR}/resources")
+set(_talvira_generated "${PROJECT_BINARY_DIR}/packaging")
+
+# Desktop entry and AppStream metainfo -----------------------------------------
+
+configure_file("${_talvira_resources}/desktop/${TALVIRA_APP_ID}.desktop.in"
+  "${_talvira_generated}/desktop/${TALVIRA_APP_ID}.desktop" @ONLY)
+configure_file("${_talvira_resources}/desktop/${TALVIRA_APP_ID}.metainfo.xml.in"
+  "${_talvira_generated}/desktop/${TALVIRA_APP_ID}.metainfo.xml" @ONLY)
+
+install(FILES "${_talvira_generated}/desktop/${TALVIRA_APP_ID}.desktop"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${_talvira_generated}/desktop/${TALVIRA_APP_ID}.metainfo.xml"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+# Listed one by one, so that a missing rendering fails the install instead of
+# silently shipping fewer sizes.
+foreach(size IN ITEMS 16 32 48 64 128 256)
+  install(FILES "${_talvira_resources}/icons/hicolor/${size}x${size}/apps/${TALVIRA_APP_ID}.png"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+endforeach()
+install(FILES "${_talvira_resources}/icons/hicolor/scalable/apps/${TALVIRA_APP_ID}.svg"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+
+# Windows version block and icon -----------------------------------------------
+
+# Generated on every platform, so that a Linux CI can compile it with the cross
+# windres; compiled into the program only on Windows. The icon is copied beside
+# the script because resource compilers look for it there first.
+configure_file("${_talvira_resources}/windows/talvira.rc.in"
+  "${_talvira_generated}/windows/talvira.rc" @ONLY)
+if(EXISTS "${_talvira_resources}/talvira.ico")
+  configure_file("${_talvira_resources}/talvira.ico"
+    "${_talvira_generated}/windows/talvira.ico" COPYONLY)
+endif()
+
+if(TARGET talvira)
+  install(TARGETS talvira RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  if(WIN32)
+    target_sources(talvira PRIVATE "${_talvira_generated}/windows/talvira.rc")
+  endif()
+endif()
+
+# Debian package (cpack -G DEB) --------------------------------------------------
+
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "talvira")
+set(CPACK_PACKAGE_VENDOR "Dalmo (Rivesca)")
+set(CPACK_PACKAGE_VERSION "${TALVIRA_VERSION_DOTS}")
+set(CPACK_PACKAGE_CONTACT "Dalmo (Rivesca) <${TALVIRA_CONTACT_MAIL_ADDRESS}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Talvira convierte una medida tomada en una maqueta a una escala en la misma medida a otra escala, o halla la escala de una segunda maqueta a partir de una medida conocida y de la medida correspondiente en esa maqueta.")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TALVIRA_WEB_PAGE_ADDRESS}")
+# shlibdeps adds the libraries the program links (Qt, the C++ run time); the
+# rest are loaded at run time and so invisible to it.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+
+include(CPack)
