@@ -83,8 +83,10 @@ set(CPACK_PACKAGE_VENDOR "Dalmo (Rivesca)")
 set(CPACK_PACKAGE_VERSION "${TALVIRA_VERSION_DOTS}")
 set(CPACK_PACKAGE_CONTACT "Dalmo (Rivesca) <${TALVIRA_CONTACT_MAIL_ADDRESS}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Talvira convierte una medida tomada en una maqueta a una escala en la misma medida a otra escala, o halla la escala de una segunda maqueta a partir de una medida conocida y de la medida correspondiente en esa maqueta.")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Talvira convierte una medida tomada en una maqueta a una escala en la misma"
+  "medida a otra escala, o halla la escala de una segunda maqueta a partir de"
+  "una medida conocida y de la medida correspondiente en esa maqueta.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
