@@ -1,0 +1,79 @@
+#include "app/application.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <exception>
+
+#include "app/fault_report.h"
+#include "core/faults.h"
+#include "core/number_text.h"
+
+namespace talvira {
+namespace {
+
+// The text for a fault that carries no message of its own.
+constexpr const char* kUnknownFault = "Unknown exception";
+
+// Cancels what the mouse was doing, so that no drag or half-finished click
+// survives the fault.
+void CancelMouseMode() {
+  if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr) {
+    popup->close();
+  }
+  if (QWidget* grabber = QWidget::mouseGrabber(); grabber != nullptr) {
+    grabber->releaseMouse();
+  }
+}
+
+// Must be called from inside a catch block.
+void ReportCurrentFault() noexcept {
+  try {
+    try {
+      throw;
+    } catch (const Exception& fault) {
+      ShowFaultReport(fault.what());
+    } catch (const std::exception& fault) {
+      ShowFaultReport(fault.what());
+    } catch (...) {
+      ShowFaultReport(kUnknownFault);
+    }
+  } catch (...) {
+    // A fault while reporting a fault has nowhere left to go; the loop
+    // must go on regardless.
+  }
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QString::fromLatin1(kTitle));
+  setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    CancelMouseMode();
+    ReportCurrentFault();
+  }
+  return true;
+}
+
+bool Application::event(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) {
+    RefreshDecimalSeparator();
+  }
+  return QApplication::event(event);
+}
+
+int RunStartUp(const std::function<void()>& steps) {
+  try {
+    steps();
+  } catch (...) {
+    ReportCurrentFault();
+  }
+  return 0;
+}
+
+}  // namespace talvira

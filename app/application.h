@@ -1,0 +1,35 @@
+// The one application object. Its notify() is the guard of the event loop:
+// a fault that escapes an event handler is reported there and the loop goes
+// on, so no exception ever reaches Qt's own loop.
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+namespace talvira {
+
+class Application : public QApplication {
+  Q_OBJECT
+
+ public:
+  // The application title: the caption of the fault report and the name
+  // the desktop shows. The window titles are set by the windows themselves
+  // (a display name would be appended to every one of them).
+  static constexpr const char* kTitle = "Talvira";
+  // The desktop entry the packaging installs.
+  static constexpr const char* kDesktopFileName = "org.example.Talvira";
+
+  Application(int& argc, char** argv);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ protected:
+  bool event(QEvent* event) override;
+};
+
+// Runs `steps` under the start-up guard: a fault that escapes them is shown
+// by ShowFaultReport and the steps after it do not run. Returns the exit
+// status of the program, which is 0 in every case.
+int RunStartUp(const std::function<void()>& steps);
+
+}  // namespace talvira

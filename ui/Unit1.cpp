@@ -1,0 +1,233 @@
+#include "ui/Unit1.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStringList>
+#include <cstdlib>
+
+#include "app/links/open_link.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/error_dialog.h"
+#include "ui/glyph_button.h"
+#include "ui/hot_area.h"
+#include "ui/window_placement.h"
+#include "ui/windows1252.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using talvira::Field;
+
+// The designed window font; Liberation Sans has its metrics where it is missing.
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+  font.setPixelSize(11);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
+QLabel* CaptionLabel(const QString& text, int left, int top, QWidget* client) {
+  auto* label = new QLabel(text, client);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect& place,
+                     QWidget* client) {
+  auto* list = new QComboBox(client);
+  list->setEditable(true);
+  // Without these Qt would add typed texts to the items on Enter and
+  // complete "1/1" to "1/144" while the user types.
+  list->setInsertPolicy(QComboBox::NoInsert);
+  list->setCompleter(nullptr);
+  list->setMaxVisibleItems(8);
+  list->addItems(items);
+  list->setCurrentIndex(-1);
+  list->setEditText(QStringLiteral("1/1"));
+  list->setAccessibleName(name);
+  list->setGeometry(place);
+  return list;
+}
+
+QLineEdit* NumberField(const QString& name, const QRect& place, QWidget* client) {
+  auto* field = new QLineEdit(QStringLiteral("0"), client);
+  field->setAccessibleName(name);
+  field->setGeometry(place);
+  return field;
+}
+
+talvira::GlyphButton* CommandButton(const QString& caption, const QString& bitmap,
+                                    const QRect& place, QWidget* client) {
+  auto* button = new talvira::GlyphButton(caption, bitmap, client);
+  // Space and Enter press a focused button, yet Enter elsewhere presses none.
+  button->setAutoDefault(true);
+  button->setDefault(false);
+  button->setGeometry(place);
+  return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), converter_(*this) {
+  setWindowTitle(QStringLiteral("Talvira"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(WindowFont());
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client);
+  CreateControls(client);
+  CreateMenu();
+  BindEvents();
+
+  setFixedSize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+  ComboBox1->setFocus();
+  new talvira::CentreOnFirstShow(this);
+}
+
+void TForm1::CreateControls(QWidget* client) {
+  Image1 = new QLabel(client);
+  Image1->setPixmap(QPixmap(QStringLiteral(":/talvira/photo.jpg")));
+  Image1->move(0, 0);
+  Image1->adjustSize();
+
+  Label1 = CaptionLabel(QStringLiteral("Escala origen"), 56, 24, client);
+  Label2 = CaptionLabel(QStringLiteral("Escala destino"), 200, 24, client);
+  Label3 = CaptionLabel(QStringLiteral("Valor a convertir"), 56, 80, client);
+  Label4 = CaptionLabel(QStringLiteral("Resultado"), 216, 80, client);
+
+  SpeedButton1 = new talvira::HotArea(QStringLiteral("Ir a la web de Dalmo (Rivesca)"), client);
+  SpeedButton1->setGeometry(344, 8, 233, 57);
+
+  const QStringList scales = {QStringLiteral("1/144"), QStringLiteral("1/100"),
+                              QStringLiteral("1/72"),  QStringLiteral("1/48"),
+                              QStringLiteral("1/35"),  QStringLiteral("1/32"),
+                              QStringLiteral("1/24"),  QStringLiteral("1/1")};
+  ComboBox1 = ScaleList(scales, Label1->text(), QRect(56, 40, 89, 21), client);
+  ComboBox2 = ScaleList(scales + QStringList{QStringLiteral("?")}, Label2->text(),
+                        QRect(200, 40, 89, 21), client);
+  Edit1 = NumberField(Label3->text(), QRect(64, 96, 73, 21), client);
+  Edit2 = NumberField(Label4->text(), QRect(208, 96, 73, 21), client);
+  BitBtn1 = CommandButton(QStringLiteral("Calcular"), QStringLiteral(":/talvira/calcular.bmp"),
+                          QRect(360, 88, 89, 25), client);
+  BitBtn2 = CommandButton(QStringLiteral("Borrar"), QStringLiteral(":/talvira/borrar.bmp"),
+                          QRect(472, 88, 89, 25), client);
+
+  setTabOrder(ComboBox1, ComboBox2);
+  setTabOrder(ComboBox2, Edit1);
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, BitBtn1);
+  setTabOrder(BitBtn1, BitBtn2);
+}
+
+void TForm1::CreateMenu() {
+  MainMenu1 = menuBar();
+  Archivo1 = MainMenu1->addMenu(QStringLiteral("&Archivo"));
+  Salir1 = Archivo1->addAction(QStringLiteral("&Salir"));
+  Operaciones1 = MainMenu1->addMenu(QStringLiteral("&Operaciones"));
+  Calcular1 = Operaciones1->addAction(QStringLiteral("&Calcular"));
+  Borrartodo1 = Operaciones1->addAction(QStringLiteral("&Borrar todo"));
+  Ayuda1 = MainMenu1->addMenu(QStringLiteral("A&yuda"));
+  AyudadelTalvira1 = Ayuda1->addAction(QStringLiteral("&Ayuda del Talvira"));
+  Ayudaonline1 = Ayuda1->addAction(QStringLiteral("&Web de Dalmo (Rivesca)"));
+  N1 = Ayuda1->addSeparator();
+  Acercade1 = Ayuda1->addAction(QStringLiteral("A&cerca de"));
+}
+
+void TForm1::BindEvents() {
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+  connect(SpeedButton1, &talvira::HotArea::clicked, this, &TForm1::SpeedButton1Click);
+  connect(Salir1, &QAction::triggered, this, &TForm1::Salir1Click);
+  connect(Calcular1, &QAction::triggered, this, &TForm1::Calcular1Click);
+  connect(Borrartodo1, &QAction::triggered, this, &TForm1::Borrartodo1Click);
+  connect(AyudadelTalvira1, &QAction::triggered, this, &TForm1::AyudadelTalvira1Click);
+  connect(Ayudaonline1, &QAction::triggered, this, &TForm1::Ayudaonline1Click);
+  connect(Acercade1, &QAction::triggered, this, &TForm1::Acercade1Click);
+}
+
+void TForm1::Salir1Click() {
+  std::exit(0);
+}
+
+void TForm1::Calcular1Click() {
+  converter_.Calcular();
+}
+
+void TForm1::Borrartodo1Click() {
+  converter_.BorrarTodo();
+}
+
+void TForm1::BitBtn1Click() {
+  converter_.Calcular();
+}
+
+void TForm1::BitBtn2Click() {
+  converter_.BorrarTodo();
+}
+
+void TForm1::SpeedButton1Click() {
+  talvira::OpenLink(this, talvira::WebPageAddress());
+}
+
+void TForm1::Acercade1Click() {
+  Form2->ShowModal();
+}
+
+void TForm1::Ayudaonline1Click() {
+  talvira::OpenLink(this, talvira::WebPageAddress());
+}
+
+void TForm1::AyudadelTalvira1Click() {
+  Form3->ShowModal();
+}
+
+std::string TForm1::Text(Field field) const {
+  switch (field) {
+    case Field::ComboBox1:
+      return talvira::ToWindows1252(ComboBox1->currentText());
+    case Field::ComboBox2:
+      return talvira::ToWindows1252(ComboBox2->currentText());
+    case Field::Edit1:
+      return talvira::ToWindows1252(Edit1->text());
+    case Field::Edit2:
+      return talvira::ToWindows1252(Edit2->text());
+  }
+  return {};
+}
+
+void TForm1::SetText(Field field, std::string_view text) {
+  const QString shown = talvira::FromWindows1252(text);
+  switch (field) {
+    case Field::ComboBox1:
+      ComboBox1->setEditText(shown);
+      break;
+    case Field::ComboBox2:
+      ComboBox2->setEditText(shown);
+      break;
+    case Field::Edit1:
+      Edit1->setText(shown);
+      break;
+    case Field::Edit2:
+      Edit2->setText(shown);
+      break;
+  }
+}
+
+void TForm1::ShowErrorDialog(std::string_view message) {
+  talvira::ShowErrorDialog(this, talvira::FromWindows1252(message));
+}

@@ -1,0 +1,39 @@
+// Centring a top-level window on the whole virtual desktop by its outer
+// size, once, when it is first shown.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace talvira {
+
+// left = (desktop width - outer width) div 2, top likewise, neither below 0,
+// measured from the desktop's top-left corner.
+//   desktop 1024x768, window 604x411 -> (210, 178); window wider than desktop -> x 0
+QPoint CentredPosition(const QRect& desktop, const QSize& outer);
+
+// Places `window` when it is first shown and again once the window manager
+// has framed it (until then Qt reports the frame as the bare window, and
+// the title bar would put it off centre). Later showings and moves by the
+// user are left alone. The placer is a child of the window.
+class CentreOnFirstShow : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit CentreOnFirstShow(QWidget* window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Place();
+
+  QWidget* window_;
+  bool shown_ = false;
+};
+
+}  // namespace talvira
