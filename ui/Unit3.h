@@ -3,6 +3,10 @@
 
 #include <QDialog>
 
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+
 class TForm3 : public QDialog {
   Q_OBJECT
 
@@ -11,6 +15,38 @@ class TForm3 : public QDialog {
 
   // Shows the window modally and returns once it is closed (hidden, not destroyed).
   void ShowModal();
+
+  // The controls exist from the first showing on; until then they are null,
+  // so that start-up does not lay out a page of text nobody may read.
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* Label9 = nullptr;
+  QLabel* Label10 = nullptr;
+  QLabel* Label11 = nullptr;
+  QLabel* Label12 = nullptr;
+  QLabel* Label13 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QLabel* Label14 = nullptr;
+  QLabel* Label15 = nullptr;
+  QLabel* Label16 = nullptr;
+
+  void Button1Click();
+
+  void setVisible(bool visible) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void CreateControls();
+
+  bool placed_ = false;
 };
 
 extern TForm3* Form3;

@@ -1,0 +1,24 @@
+#include "app/links/open_link.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/links/link_settings.h"
+
+namespace talvira {
+
+void OpenLink(QWidget* /*owner*/, const QString& address) {
+  // The desktop's opener has no parent window on Linux, and a failure is the
+  // opener's own business: the program goes on exactly as after a success.
+  static_cast<void>(QDesktopServices::openUrl(QUrl(address)));
+}
+
+QString WebPageAddress() {
+  return QString::fromUtf8(link_settings::kWebPageAddress);
+}
+
+QString ContactMailAddress() {
+  return QString::fromUtf8(link_settings::kContactMailAddress);
+}
+
+}  // namespace talvira

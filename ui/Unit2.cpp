@@ -1,0 +1,87 @@
+#include "ui/Unit2.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QString>
+
+#include "app/links/open_link.h"
+#include "ui/info_dialog.h"
+#include "ui/link_label.h"
+#include "ui/window_placement.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+  talvira::SetUpInfoDialog(*this, QStringLiteral("Acerca de..."), QSize(378, 259));
+  new talvira::CentreOnFirstShow(this);
+}
+
+void TForm2::ShowModal() {
+  exec();
+}
+
+void TForm2::setVisible(bool visible) {
+  if (visible && Button1 == nullptr) {
+    CreateControls();
+  }
+  QDialog::setVisible(visible);
+}
+
+void TForm2::CreateControls() {
+  using talvira::PlaceLabel;
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(24, 8, 329, 73);
+  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Image1->setPixmap(QPixmap(QStringLiteral(":/talvira/about_banner.jpg")));
+
+  Label1 = new QLabel(QStringLiteral("Talvira 1.1"), this);
+  Label1->setFont(talvira::ArialBoldFont(27));
+  PlaceLabel(Label1, "Label1", {24, 88});
+  Label3 = PlaceLabel(new QLabel(QStringLiteral("Copyright © 2004 Dalmo (Rivesca)"), this),
+                      "Label3", {24, 128});
+  Label2 = PlaceLabel(new QLabel(QStringLiteral("Este programa es de libre distribución"), this),
+                      "Label2", {24, 144});
+  Label4 = new LinkLabel(talvira::ContactMailAddress(), this);
+  PlaceLabel(Label4, "Label4", {40, 176});
+  Label5 = PlaceLabel(
+      new QLabel(QStringLiteral("Para cualquier duda o sugerencia póngase en contacto en:"), this),
+      "Label5", {24, 160});
+  Label6 = PlaceLabel(new QLabel(QStringLiteral("Más información en:"), this), "Label6", {24, 192});
+  Label7 = new LinkLabel(talvira::WebPageAddress(), this);
+  PlaceLabel(Label7, "Label7", {40, 208});
+
+  Button1 = new QPushButton(QStringLiteral("OK"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(296, 224, 73, 25);
+  Button1->setAutoDefault(true);
+  Button1->setDefault(false);
+  Button1->setFocus();
+
+  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  connect(Label4, &LinkLabel::clicked, this, &TForm2::Label4Click);
+  connect(Label7, &LinkLabel::clicked, this, &TForm2::Label7Click);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  if (talvira::IsPlainEscape(*event)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TForm2::Button1Click() {
+  close();
+}
+
+void TForm2::Label4Click() {
+  talvira::OpenLink(this, QStringLiteral("mailto:") + talvira::ContactMailAddress());
+}
+
+void TForm2::Label7Click() {
+  talvira::OpenLink(this, talvira::WebPageAddress());
+}

@@ -1,0 +1,114 @@
+#include "ui/Unit3.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+
+#include "ui/info_dialog.h"
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+// The window's designed place on the screen: its outer top-left corner, the
+// same whatever the main window's position.
+constexpr QPoint kFirstPosition{19, 168};
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent) {
+  talvira::SetUpInfoDialog(*this, QStringLiteral("Ayuda de Talvira"), QSize(455, 448));
+}
+
+void TForm3::ShowModal() {
+  if (!placed_) {
+    // move() on a window not yet shown places the frame's corner.
+    placed_ = true;
+    move(kFirstPosition);
+  }
+  exec();
+}
+
+void TForm3::setVisible(bool visible) {
+  if (visible && Button1 == nullptr) {
+    CreateControls();
+  }
+  QDialog::setVisible(visible);
+}
+
+void TForm3::CreateControls() {
+  const QFont heading = talvira::SansSerifFont(13, true);
+  const QFont note = talvira::SansSerifFont(11, true);
+  const auto label = [this](const char* name, const char* text, QPoint topLeft,
+                            const QFont* font = nullptr) {
+    auto* created = new QLabel(QString::fromUtf8(text), this);
+    if (font != nullptr) {
+      created->setFont(*font);
+    }
+    return talvira::PlaceLabel(created, name, topLeft);
+  };
+
+  Label1 =
+      label("Label1", "Modo A: Conversión de un valor de una escala a otra", {16, 16}, &heading);
+  Label2 = label("Label2",
+                 "1) Elija la escala del valor conocido de la lista desplegable \"Escala origen\"",
+                 {16, 48});
+  Label3 =
+      label("Label3", "2) Introduzca el valor conocido en el cuadro de texto \"Valor a convertir\"",
+            {16, 72});
+  Label4 = label("Label4",
+                 "3) Elija la escala a la que desea convertir el valor de la lista desplegable "
+                 "\"Escala destino\"",
+                 {16, 96});
+  Label5 = label(
+      "Label5",
+      "4) Haga clic en el botón \"Calcular\" y el valor convertido a la nueva escala aparecerá en ",
+      {16, 120});
+  Label6 = label("Label6", " el cuadro de texto \"Resultado\"", {24, 144});
+  Label7 = label("Label7", "Modo B: Obtención de una escala desconocida a partir de", {16, 184},
+                 &heading);
+  Label8 = label("Label8", "  dos valores conocidos", {72, 200}, &heading);
+  Label9 = label(
+      "Label9",
+      "1) Elija la escala del primer valor conocido en la lista desplegable \"Escala origen\"",
+      {16, 232});
+  // Step 2 of mode B stands above step 3 although its label comes later.
+  Label11 = label("Label11",
+                  "2) Introduzca el valor conocido en el cuadro de texto \"Valor a convertir\"",
+                  {16, 256});
+  Label10 = label("Label10",
+                  "3) Introduzca el segundo valor conocido en el cuadro de texto \"Resultado\"",
+                  {16, 280});
+  Label12 =
+      label("Label12", "4) Seleccione \"?\" en la lista desplegable \"Escala destino\"", {16, 304});
+  Label13 = label(
+      "Label13",
+      "5) Haga clic en \"Calcular\" y la escala del segundo valor aparecera en \"Escala destino\"",
+      {16, 328});
+  Label14 = label("Label14", "NOTA: ", {16, 368}, &note);
+  Label15 =
+      label("Label15", "Si se desea utilizar una escala que no aparece en las listas desplegables",
+            {64, 368});
+  Label16 = label("Label16", "se puede escribir directamente en estas.", {64, 384});
+
+  Button1 = new QPushButton(QStringLiteral("Cerrar"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(360, 408, 81, 25);
+  Button1->setAutoDefault(true);
+  Button1->setDefault(false);
+  Button1->setFocus();
+  connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+}
+
+void TForm3::keyPressEvent(QKeyEvent* event) {
+  if (talvira::IsPlainEscape(*event)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TForm3::Button1Click() {
+  close();
+}

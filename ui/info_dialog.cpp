@@ -1,0 +1,54 @@
+#include "ui/info_dialog.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QStringList>
+
+namespace talvira {
+
+QFont SansSerifFont(int pixelSize, bool bold) {
+  QFont font;
+  font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  return font;
+}
+
+QFont ArialBoldFont(int pixelSize) {
+  QFont font;
+  font.setFamilies(QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  return font;
+}
+
+void SetUpInfoDialog(QDialog& dialog, const QString& caption, QSize clientSize) {
+  dialog.setWindowTitle(caption);
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  // Equal minimum and maximum sizes are what makes the window manager drop
+  // resizing and maximising.
+  dialog.setFixedSize(clientSize);
+  QPalette white;
+  white.setColor(QPalette::Window, Qt::white);
+  dialog.setPalette(white);
+  dialog.setAutoFillBackground(true);
+  dialog.setFont(SansSerifFont(11));
+}
+
+QLabel* PlaceLabel(QLabel* label, const char* name, QPoint topLeft) {
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(false);
+  label->move(topLeft);
+  label->adjustSize();
+  return label;
+}
+
+bool IsPlainEscape(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier;
+}
+
+}  // namespace talvira

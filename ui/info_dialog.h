@@ -1,0 +1,38 @@
+// What the About box and the Help window share: a fixed white dialog without
+// minimise or maximise, the designed fonts, labels sized to their text, and
+// Esc doing nothing.
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+class QDialog;
+class QKeyEvent;
+class QLabel;
+
+namespace talvira {
+
+// The designed family first, then its metric twin on Linux: without the
+// second, fontconfig answers "MS Sans Serif" with a wider face that overflows
+// the longest lines. `pixelSize` 11 is the window font, 13 the Help window's
+// headings.
+QFont SansSerifFont(int pixelSize, bool bold = false);
+
+// "Arial" (Liberation Sans where it is missing) at `pixelSize`, bold.
+QFont ArialBoldFont(int pixelSize);
+
+// Caption, dialog border with a close button only, fixed client size, white
+// ground and the 11 px window font.
+void SetUpInfoDialog(QDialog& dialog, const QString& caption, QSize clientSize);
+
+// Names `label` (tests and screenshots find controls by these names), puts it
+// at `topLeft` of its parent's client area, one line, as wide and high as its
+// text. Returns `label`.
+QLabel* PlaceLabel(QLabel* label, const char* name, QPoint topLeft);
+
+// Esc without modifiers, which a plain QDialog takes for "reject".
+bool IsPlainEscape(const QKeyEvent& event);
+
+}  // namespace talvira
