@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Turns a text pixel map (*.glyph) into a 4-bit Windows bitmap.
+"""Turns a button glyph's pixel map into a 4-bit Windows bitmap.
 
-A pixel map holds comment lines starting with "#", one line
-"background <colour name>" and then the rows of pixels, one character per
-pixel: "." is the background, the other letters are those of palette16.
+The bitmap is uncompressed, 4 bits per pixel with the standard 16-colour
+palette; the glyph's background is an ordinary palette colour (the button
+takes the bottom-left pixel's colour as transparent).
 Usage: glyph_to_bmp.py INPUT.glyph OUTPUT.bmp
 """
 
@@ -11,36 +11,7 @@ import struct
 import sys
 
 import palette16
-
-
-def read_glyph(path):
-    background = None
-    rows = []
-    with open(path, encoding="ascii") as source:
-        for number, line in enumerate(source, 1):
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            if line.startswith("background "):
-                name = line.split(None, 1)[1].strip()
-                if name not in palette16.INDEX_BY_NAME:
-                    sys.exit(f"{path}:{number}: unknown colour {name!r}")
-                background = palette16.INDEX_BY_NAME[name]
-                continue
-            if background is None:
-                sys.exit(f"{path}:{number}: pixels before the background line")
-            row = []
-            for char in line:
-                if char == ".":
-                    row.append(background)
-                elif char in palette16.INDEX_BY_LETTER:
-                    row.append(palette16.INDEX_BY_LETTER[char])
-                else:
-                    sys.exit(f"{path}:{number}: unknown pixel letter {char!r}")
-            rows.append(row)
-    if not rows or any(len(row) != len(rows[0]) for row in rows):
-        sys.exit(f"{path}: rows are missing or of different lengths")
-    return rows
+from pixel_map import TRANSPARENT, read_pixel_map
 
 
 def bitmap_bytes(rows):
@@ -56,9 +27,11 @@ def bitmap_bytes(rows):
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    data = bitmap_bytes(read_glyph(sys.argv[1]))
+    rows = read_pixel_map(sys.argv[1])
+    if any(pixel is TRANSPARENT for row in rows for pixel in row):
+        sys.exit(f"{sys.argv[1]}: a bitmap needs a background colour")
     with open(sys.argv[2], "wb") as target:
-        target.write(data)
+        target.write(bitmap_bytes(rows))
 
 
 if __name__ == "__main__":
