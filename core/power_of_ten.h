@@ -8,12 +8,18 @@
 namespace talvira {
 
 // P(j) for a j held by one of the tables; exact for j up to 27.
+// PowerOfTen(3) is 1000 exactly; PowerOfTen(28) is 10^28 rounded to 64 bits.
+// Any other j throws std::out_of_range.
 Extended PowerOfTen(int j);
 
 // y × 10^n (n > 0) or y / 10^n (n < 0) with up to three rounded operations:
 // P(k mod 32), then P(32 × ((k div 32) mod 16)) if not zero, then
 // P(512 × (k div 512)) if not zero, for k = |n|. For n <= -5120 the result is
-// zero. The flags are those of all the operations together.
+// zero, signed like y, with no operation and no flag. The flags are those of
+// all the operations together.
+// ScaleByPowerOfTen(3, 2) is 300 with no flag (3 × P(2)); (1, -1) is 0.1
+// rounded, kInexact; (1, 4933) is an infinity, kOverflow | kInexact.
+// For n >= 5120, beyond the tables, any non-zero finite y overflows.
 Rounded<Extended> ScaleByPowerOfTen(Extended y, int n);
 
 }  // namespace talvira
