@@ -4,7 +4,7 @@
 // paint that is not one flat colour, and its resident memory after it has sat
 // idle; then ends the program by its pid.
 //
-//   startup_probe [--timeout MS] [--idle MS] [--] PROGRAM [ARG...]
+//   startup_probe [--timeout MS] [--idle MS] [--snapshot FILE.ppm] [--] PROGRAM [ARG...]
 //
 // Exit status 0 with the line printed, 1 when the program could not be
 // measured (it ended, or its window did not map or paint in time), 2 for a
@@ -23,8 +23,9 @@
 namespace {
 
 struct ProbeOptions {
-  int timeout_ms = 10000;  // for the window to map and paint
-  int idle_ms = 500;       // after the paint, before memory is read
+  int timeout_ms = 10000;     // for the window to map and paint
+  int idle_ms = 500;          // after the paint, before memory is read
+  std::string snapshot_path;  // where to keep the first paint, if anywhere
   std::vector<std::string> program;
 };
 
@@ -35,7 +36,8 @@ class UsageError : public startup::ProbeError {
 };
 
 constexpr std::string_view kUsage =
-    "usage: startup_probe [--timeout MS] [--idle MS] [--] PROGRAM [ARG...]\n";
+    "usage: startup_probe [--timeout MS] [--idle MS] [--snapshot FILE.ppm] [--] PROGRAM "
+    "[ARG...]\n";
 
 int MillisecondsArgument(std::string_view option, const char* value) {
   const std::string text = value != nullptr ? value : "";
@@ -59,6 +61,11 @@ ProbeOptions ParseOptions(int argc, char** argv) {
       options.timeout_ms = MillisecondsArgument(arg, argv[++i]);
     } else if (arg == "--idle") {
       options.idle_ms = MillisecondsArgument(arg, argv[++i]);
+    } else if (arg == "--snapshot") {
+      if (argv[i + 1] == nullptr) {
+        throw UsageError("--snapshot needs a file name");
+      }
+      options.snapshot_path = argv[++i];
     } else if (arg.starts_with("--")) {
       throw UsageError("unknown option " + std::string(arg));
     } else {
@@ -80,7 +87,8 @@ int main(int argc, char** argv) {
     startup::WindowWatch watch;
     const startup::Clock::time_point spawned = startup::Clock::now();
     startup::ChildProcess child(options.program);
-    const startup::WindowTimes times = watch.WaitForWindow(child, spawned, options.timeout_ms);
+    const startup::WindowTimes times =
+        watch.WaitForWindow(child, spawned, options.timeout_ms, options.snapshot_path);
     watch.Drain(options.idle_ms);
     if (child.HasExited()) {
       throw startup::ProbeError("the program ended while it sat idle");

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "pixel_check.h"
 #include "probe_error.h"
+#include "window_pixels.h"
 
 namespace startup {
 
@@ -95,7 +95,7 @@ Window WindowWatch::FindClient(Window window, pid_t pid, int depth) const {
 }
 
 WindowTimes WindowWatch::WaitForWindow(ChildProcess& child, Clock::time_point spawned,
-                                       int timeout_ms) {
+                                       int timeout_ms, const std::string& snapshot_path) {
   const Clock::time_point deadline = spawned + std::chrono::milliseconds(timeout_ms);
   WindowTimes times;
   Window client = 0;
@@ -155,6 +155,9 @@ WindowTimes WindowWatch::WaitForWindow(ChildProcess& child, Clock::time_point sp
         if (XGetWindowAttributes(display_, client, &attributes) != 0) {
           times.width = attributes.width;
           times.height = attributes.height;
+        }
+        if (!snapshot_path.empty()) {
+          WriteSnapshot(display_, client, snapshot_path);
         }
         return times;
       }

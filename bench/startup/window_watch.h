@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 
+#include <string>
 #include <unordered_map>
 
 #include "child_process.h"
@@ -32,8 +33,10 @@ class WindowWatch {
   WindowWatch& operator=(const WindowWatch&) = delete;
 
   // Waits for the window of `child` to map and then to paint. Throws
-  // ProbeError when the program ends first or `timeout_ms` passes.
-  WindowTimes WaitForWindow(ChildProcess& child, Clock::time_point spawned, int timeout_ms);
+  // ProbeError when the program ends first or `timeout_ms` passes. With a
+  // `snapshot_path`, the window as first painted is written there (PPM).
+  WindowTimes WaitForWindow(ChildProcess& child, Clock::time_point spawned, int timeout_ms,
+                            const std::string& snapshot_path);
 
   // Goes on reading (and dropping) events for `ms`, so that the server never
   // waits on the probe while the program settles.
