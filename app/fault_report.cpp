@@ -1,9 +1,9 @@
 #include "app/fault_report.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QString>
 
+#include "ui/error_dialog.h"
 #include "ui/windows1252.h"
 
 namespace talvira {
@@ -18,15 +18,7 @@ std::string WithFullStop(std::string_view message) {
 }
 
 void ShowFaultReport(std::string_view message) {
-  QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                  FromWindows1252(WithFullStop(message)), QMessageBox::Ok);
-  box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(Qt::ApplicationModal);
-  // On the screen of the window that was active, whatever its state.
-  if (const QWidget* active = QApplication::activeWindow(); active != nullptr) {
-    box.setScreen(active->screen());
-  }
-  box.exec();
+  ShowStopMessage(nullptr, QApplication::applicationName(), FromWindows1252(WithFullStop(message)));
 }
 
 }  // namespace talvira

@@ -126,6 +126,11 @@ void TForm1::CreateControls(QWidget* client) {
                           QRect(360, 88, 89, 25), client);
   BitBtn2 = CommandButton(QStringLiteral("Borrar"), QStringLiteral(":/talvira/borrar.bmp"),
                           QRect(472, 88, 89, 25), client);
+  // Screen readers find a control's label through these (no access letter).
+  Label1->setBuddy(ComboBox1);
+  Label2->setBuddy(ComboBox2);
+  Label3->setBuddy(Edit1);
+  Label4->setBuddy(Edit2);
 
   setTabOrder(ComboBox1, ComboBox2);
   setTabOrder(ComboBox2, Edit1);

@@ -1,21 +1,34 @@
 #include "ui/error_dialog.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 
 namespace talvira {
 
-void ShowErrorDialog(QWidget* owner, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::NoButton,
-                  owner);
-  // A message is never markup, whatever characters it holds.
+void ShowStopMessage(QWidget* owner, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::NoButton, owner);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowCloseButtonHint);
+  if (owner == nullptr) {
+    if (const QWidget* active = QApplication::activeWindow(); active != nullptr) {
+      box.setScreen(active->screen());
+    }
+  }
   QPushButton* ok = box.addButton(QMessageBox::Ok);
+  // The caption alone, as on the system's own message boxes.
+  ok->setIcon(QIcon());
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();
+}
+
+void ShowErrorDialog(QWidget* owner, const QString& message) {
+  ShowStopMessage(owner, QStringLiteral("Error"), message);
 }
 
 }  // namespace talvira

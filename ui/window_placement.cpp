@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace talvira {
@@ -29,17 +30,26 @@ bool CentreOnFirstShow::eventFilter(QObject* watched, QEvent* event) {
         Place();
       }
       break;
+    // The framing itself need not move or resize the window, but it comes
+    // before the window is first painted or activated.
     case QEvent::Move:
     case QEvent::Resize:
-      if (shown_ && window_->frameGeometry().size() != window_->size()) {
-        Place();
+    case QEvent::Paint:
+    case QEvent::WindowActivate:
+      if (shown_ && !FrameMargins().isNull()) {
         window_->removeEventFilter(this);
+        Place();
       }
       break;
     default:
       break;
   }
   return false;
+}
+
+QMargins CentreOnFirstShow::FrameMargins() const {
+  const QWindow* handle = window_->windowHandle();
+  return handle != nullptr ? handle->frameMargins() : QMargins();
 }
 
 void CentreOnFirstShow::Place() {
@@ -50,7 +60,8 @@ void CentreOnFirstShow::Place() {
   if (screen == nullptr) {
     return;
   }
-  window_->move(CentredPosition(screen->virtualGeometry(), window_->frameGeometry().size()));
+  const QSize outer = window_->size().grownBy(FrameMargins());
+  window_->move(CentredPosition(screen->virtualGeometry(), outer));
 }
 
 }  // namespace talvira

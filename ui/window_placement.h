@@ -2,6 +2,7 @@
 // size, once, when it is first shown.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -30,6 +31,7 @@ class CentreOnFirstShow : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QMargins FrameMargins() const;
   void Place();
 
   QWidget* window_;

@@ -1,0 +1,537 @@
+// The main window driven through its real widgets: typing, clicks, keys and
+// the menu, with the modal dialogs answered from a timer.
+#include "ui/Unit1.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+#include <memory>
+
+#include "app/links/open_link.h"
+#include "core/number_text.h"
+#include "tests/ui/modal_answerer.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/glyph_button.h"
+#include "ui/hot_area.h"
+
+using talvira::testing::ModalAnswerer;
+
+namespace {
+
+// The control that has the keyboard focus; a list rather than its edit part.
+QWidget* Focused() {
+  QWidget* widget = QApplication::focusWidget();
+  if (widget != nullptr && qobject_cast<QComboBox*>(widget->parentWidget()) != nullptr) {
+    return widget->parentWidget();
+  }
+  return widget;
+}
+
+}  // namespace
+
+// Receives the addresses handed to the desktop instead of a browser.
+class LinkRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened.append(url); }
+};
+
+class TestTForm1 : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+  void cleanupTestCase();
+
+  void controlsStandWhereDesigned_data();
+  void controlsStandWhereDesigned();
+  void windowHasFixedSizeAndNoMaximise();
+  void listsHoldTheirItems();
+  void controlsCarryAccessibleNames();
+  void typedListTextSurvives_data();
+  void typedListTextSurvives();
+  void tabOrderCycles();
+  void keyboardEntrySelectsAll();
+  void enterInAFieldRunsNothing_data();
+  void enterInAFieldRunsNothing();
+  void focusedButtonAnswersSpaceAndEnter_data();
+  void focusedButtonAnswersSpaceAndEnter();
+  void menuEntryDoesWhatItsButtonDoes_data();
+  void menuEntryDoesWhatItsButtonDoes();
+  void errorDialogClosesAnyWay_data();
+  void errorDialogClosesAnyWay();
+  void helpEntriesShowTheirWindows_data();
+  void helpEntriesShowTheirWindows();
+  void webLinksOpenThePage();
+  void hotAreaFiresOnlyOnReleaseInside();
+  void glyphsUseTheirHalvesWithBottomLeftTransparent();
+
+ private:
+  void SetFields(const QStringList& texts);
+  QStringList Fields() const;
+  void Choose(QMenu* menu, QAction* entry);
+
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<TForm2> about_;
+  std::unique_ptr<TForm3> help_;
+  LinkRecorder links_;
+  qsizetype windows_before_ = 0;
+};
+
+void TestTForm1::initTestCase() {
+  QLocale::setDefault(QLocale::c());
+  talvira::SetDecimalSeparator('.');
+  about_ = std::make_unique<TForm2>();
+  Form2 = about_.get();
+  help_ = std::make_unique<TForm3>();
+  Form3 = help_.get();
+  const QUrl page(talvira::WebPageAddress());
+  QDesktopServices::setUrlHandler(page.scheme(), &links_, "Open");
+  windows_before_ = QApplication::topLevelWidgets().size();
+}
+
+void TestTForm1::cleanupTestCase() {
+  QDesktopServices::unsetUrlHandler(QUrl(talvira::WebPageAddress()).scheme());
+  Form3 = nullptr;
+  Form2 = nullptr;
+  help_.reset();
+  about_.reset();
+}
+
+void TestTForm1::init() {
+  form_ = std::make_unique<TForm1>();
+  Form1 = form_.get();
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void TestTForm1::cleanup() {
+  talvira::SetDecimalSeparator('.');
+  links_.opened.clear();
+  Form1 = nullptr;
+  form_.reset();
+  QVERIFY2(QApplication::topLevelWidgets().size() == windows_before_, "a window was left behind");
+}
+
+void TestTForm1::SetFields(const QStringList& texts) {
+  form_->ComboBox1->setEditText(texts[0]);
+  form_->ComboBox2->setEditText(texts[1]);
+  form_->Edit1->setText(texts[2]);
+  form_->Edit2->setText(texts[3]);
+}
+
+QStringList TestTForm1::Fields() const {
+  return {form_->ComboBox1->currentText(), form_->ComboBox2->currentText(), form_->Edit1->text(),
+          form_->Edit2->text()};
+}
+
+// Opens `menu` from the menu bar with Alt and its access letter, then picks
+// `entry` by its access letter, as a keyboard user does.
+void TestTForm1::Choose(QMenu* menu, QAction* entry) {
+  const auto letter = [](const QString& caption) {
+    const auto at = caption.indexOf(u'&');
+    return QTest::asciiToKey(caption.at(at + 1).toUpper().toLatin1());
+  };
+  QTest::keyClick(form_.get(), letter(menu->title()), Qt::AltModifier);
+  QTRY_VERIFY(menu->isVisible());
+  QTest::keyClick(menu, letter(entry->text()));
+}
+
+void TestTForm1::controlsStandWhereDesigned_data() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<QRect>("place");
+  QTest::newRow("photograph fills the client area") << "Image1" << QRect(0, 0, 596, 364);
+  QTest::newRow("hot area over the banner") << "SpeedButton1" << QRect(344, 8, 233, 57);
+  QTest::newRow("origin list") << "ComboBox1" << QRect(56, 40, 89, 21);
+  QTest::newRow("destination list") << "ComboBox2" << QRect(200, 40, 89, 21);
+  QTest::newRow("value field") << "Edit1" << QRect(64, 96, 73, 21);
+  QTest::newRow("result field") << "Edit2" << QRect(208, 96, 73, 21);
+  QTest::newRow("calculate button") << "BitBtn1" << QRect(360, 88, 89, 25);
+  QTest::newRow("clear button") << "BitBtn2" << QRect(472, 88, 89, 25);
+}
+
+void TestTForm1::controlsStandWhereDesigned() {
+  QFETCH(QString, control);
+  QFETCH(QRect, place);
+  const QHash<QString, QWidget*> controls = {
+      {"Image1", form_->Image1},       {"SpeedButton1", form_->SpeedButton1},
+      {"ComboBox1", form_->ComboBox1}, {"ComboBox2", form_->ComboBox2},
+      {"Edit1", form_->Edit1},         {"Edit2", form_->Edit2},
+      {"BitBtn1", form_->BitBtn1},     {"BitBtn2", form_->BitBtn2}};
+  QWidget* widget = controls.value(control);
+  QCOMPARE(widget->geometry(), place);
+  QCOMPARE(widget->parentWidget(), form_->centralWidget());
+}
+
+void TestTForm1::windowHasFixedSizeAndNoMaximise() {
+  QCOMPARE(form_->windowTitle(), QStringLiteral("Talvira"));
+  QCOMPARE(form_->centralWidget()->size(), QSize(596, 364));
+  QCOMPARE(form_->centralWidget()->y(), form_->MainMenu1->height());
+  QCOMPARE(form_->minimumSize(), form_->maximumSize());
+  QCOMPARE(form_->size(), form_->minimumSize());
+  const Qt::WindowFlags flags = form_->windowFlags();
+  QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+  QVERIFY(form_->Label1->font().bold());
+  QCOMPARE(form_->Label1->pos(), QPoint(56, 24));
+  QCOMPARE(form_->Label4->pos(), QPoint(216, 80));
+  QVERIFY(!form_->Label1->autoFillBackground());
+}
+
+void TestTForm1::listsHoldTheirItems() {
+  const QStringList scales = {"1/144", "1/100", "1/72", "1/48", "1/35", "1/32", "1/24", "1/1"};
+  const auto items = [](const QComboBox* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) {
+      texts.append(list->itemText(i));
+    }
+    return texts;
+  };
+  QCOMPARE(items(form_->ComboBox1), scales);
+  QCOMPARE(items(form_->ComboBox2), scales + QStringList{"?"});
+  QCOMPARE(Fields(), (QStringList{"1/1", "1/1", "0", "0"}));
+  QCOMPARE(form_->ComboBox2->maxVisibleItems(), 8);
+  QCOMPARE(Focused(), form_->ComboBox1);
+}
+
+void TestTForm1::controlsCarryAccessibleNames() {
+  const auto name = [](QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+  };
+  // Lists and fields are named after their labels, and on Linux, where the
+  // bridge reads a list's name as its value, labelled by them.
+  const QList<std::pair<QLabel*, QWidget*>> labelled = {{form_->Label1, form_->ComboBox1},
+                                                        {form_->Label2, form_->ComboBox2},
+                                                        {form_->Label3, form_->Edit1},
+                                                        {form_->Label4, form_->Edit2}};
+  for (const auto& [label, control] : labelled) {
+    QCOMPARE(control->accessibleName(), label->text());
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(control);
+    const auto labels = access->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels[0].first->object(), label);
+  }
+  QCOMPARE(name(form_->SpeedButton1), QStringLiteral("Ir a la web de Dalmo (Rivesca)"));
+  QCOMPARE(name(form_->BitBtn1), QStringLiteral("Calcular"));
+  QCOMPARE(name(form_->BitBtn2), QStringLiteral("Borrar"));
+}
+
+void TestTForm1::typedListTextSurvives_data() {
+  QTest::addColumn<int>("list");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("leaveBy");  // Qt::Key_Return or Qt::Key_Tab
+  QTest::newRow("a scale that is no item, then Enter") << 1 << "1/87" << int(Qt::Key_Return);
+  QTest::newRow("a scale that is no item, then Tab") << 1 << "1/87" << int(Qt::Key_Tab);
+  QTest::newRow("the start of an item is not completed") << 1 << "1/1" << int(Qt::Key_Return);
+  QTest::newRow("the start of an item, then Tab") << 2 << "1/14" << int(Qt::Key_Tab);
+  QTest::newRow("the mode B item typed") << 2 << "?" << int(Qt::Key_Return);
+  QTest::newRow("any text at all") << 2 << "abc xyz" << int(Qt::Key_Tab);
+}
+
+void TestTForm1::typedListTextSurvives() {
+  QFETCH(int, list);
+  QFETCH(QString, typed);
+  QFETCH(int, leaveBy);
+  QComboBox* box = list == 1 ? form_->ComboBox1 : form_->ComboBox2;
+  const int items = box->count();
+  box->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, typed);
+  QTest::keyClick(box, static_cast<Qt::Key>(leaveBy));
+  QCOMPARE(box->currentText(), typed);
+  QCOMPARE(box->count(), items);
+  form_->Edit2->setFocus(Qt::MouseFocusReason);
+  QCOMPARE(box->currentText(), typed);
+  QCOMPARE(box->count(), items);
+}
+
+void TestTForm1::tabOrderCycles() {
+  const QList<QWidget*> order = {form_->ComboBox1, form_->ComboBox2, form_->Edit1,    form_->Edit2,
+                                 form_->BitBtn1,   form_->BitBtn2,   form_->ComboBox1};
+  form_->ComboBox1->setFocus(Qt::OtherFocusReason);
+  for (int i = 1; i < order.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(Focused(), order[i]);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  QCOMPARE(Focused(), form_->BitBtn2);
+}
+
+void TestTForm1::keyboardEntrySelectsAll() {
+  form_->Edit1->setText("123");
+  form_->ComboBox2->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(Focused(), form_->Edit1);
+  QTest::keyClicks(form_->Edit1, "7");
+  QCOMPARE(form_->Edit1->text(), QStringLiteral("7"));
+}
+
+void TestTForm1::enterInAFieldRunsNothing_data() {
+  QTest::addColumn<int>("field");
+  QTest::newRow("origin list") << 0;
+  QTest::newRow("destination list") << 1;
+  QTest::newRow("value field") << 2;
+  QTest::newRow("result field") << 3;
+}
+
+void TestTForm1::enterInAFieldRunsNothing() {
+  QFETCH(int, field);
+  const QStringList ready = {"1/72", "1/144", "10", "0"};
+  SetFields(ready);
+  const QList<QWidget*> fields = {form_->ComboBox1, form_->ComboBox2, form_->Edit1, form_->Edit2};
+  fields[field]->setFocus(Qt::MouseFocusReason);
+  ModalAnswerer answerer;
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QCOMPARE(Fields(), ready);
+  QVERIFY(answerer.messages.isEmpty());
+}
+
+void TestTForm1::focusedButtonAnswersSpaceAndEnter_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("space") << int(Qt::Key_Space);
+  QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+void TestTForm1::focusedButtonAnswersSpaceAndEnter() {
+  QFETCH(int, key);
+  SetFields({"1/72", "1/144", "10", "0"});
+  form_->BitBtn1->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(form_->BitBtn1, static_cast<Qt::Key>(key));
+  QCOMPARE(form_->Edit2->text(), QStringLiteral("5"));
+  // Qt counts a focused auto-default button as default; once the focus
+  // moves on, neither button is.
+  form_->Edit1->setFocus(Qt::TabFocusReason);
+  QVERIFY(!form_->BitBtn1->isDefault());
+  QVERIFY(!form_->BitBtn2->isDefault());
+}
+
+void TestTForm1::menuEntryDoesWhatItsButtonDoes_data() {
+  QTest::addColumn<bool>("viaMenu");
+  QTest::addColumn<bool>("reset");  // the reset command instead of the calculation
+  QTest::addColumn<char>("separator");
+  QTest::addColumn<QStringList>("before");
+  QTest::addColumn<QString>("message");  // empty: no dialog
+  QTest::addColumn<QStringList>("after");
+
+  struct Case {
+    const char* name;
+    bool reset;
+    char separator;
+    QStringList before;
+    QString message;
+    QStringList after;
+  };
+  const QStringList defaults = {"1/1", "1/1", "0", "0"};
+  const QList<Case> cases = {
+      {"defaults give 0", false, '.', defaults, "", defaults},
+      {"mode A converts to the smaller scale",
+       false,
+       '.',
+       {"1/72", "1/144", "10", "0"},
+       "",
+       {"1/72", "1/144", "10", "5"}},
+      {"mode A with fifteen digits",
+       false,
+       '.',
+       {"1/72", "1/35", "10", "0"},
+       "",
+       {"1/72", "1/35", "10", "20.5714285714286"}},
+      {"mode A with a decimal comma",
+       false,
+       ',',
+       {"1/72", "1/35", "10", "0"},
+       "",
+       {"1/72", "1/35", "10", "20,5714285714286"}},
+      {"mode A reads the scale from its third character",
+       false,
+       '.',
+       {"1:72", "1/144", "10", "0"},
+       "",
+       {"1:72", "1/144", "10", "5"}},
+      {"mode B finds the scale",
+       false,
+       '.',
+       {"1/72", "?", "10", "5"},
+       "",
+       {"1/72", "1/144", "10", "5"}},
+      {"mode B does not round the scale",
+       false,
+       '.',
+       {"1/72", "?", "10", "7"},
+       "",
+       {"1/72", "1/102.857142857143", "10", "7"}},
+      {"mode B refuses the text 0",
+       false,
+       '.',
+       {"1/1", "?", "0", "0"},
+       "Cero no es un valor válido",
+       {"1/1", "?", "0", "0"}},
+      {"mode B bad value clears the two values",
+       false,
+       '.',
+       {"abc", "?", "10", "5"},
+       "El valor introducido no es válido",
+       {"abc", "?", "0", "0"}},
+      {"mode B zero scale",
+       false,
+       '.',
+       {"1/0", "?", "10", "5"},
+       "La escala no puede ser 1/0",
+       {"1/0", "?", "10", "5"}},
+      {"mode A bad scale resets everything",
+       false,
+       '.',
+       {"1/72", "1/?", "10", "3"},
+       "Valor introducido no válido",
+       defaults},
+      {"mode A bad value wins over a zero scale",
+       false,
+       '.',
+       {"1/0", "1/144", "abc", "3"},
+       "Valor introducido no válido",
+       defaults},
+      {"mode A zero scales give one message",
+       false,
+       '.',
+       {"1/0", "1/0", "10", "3"},
+       "La escala no puede ser 1/0",
+       {"1/0", "1/0", "10", "3"}},
+      {"a non-Latin destination is no mode B request",
+       false,
+       '.',
+       {"1/72", "Ж", "10", "0"},
+       "Valor introducido no válido",
+       defaults},
+      {"reset from any state", true, '.', {"1/87", "?", "abc", "12"}, "", defaults},
+  };
+  for (const Case& c : cases) {
+    for (const bool via_menu : {false, true}) {
+      QTest::addRow("%s, %s", c.name, via_menu ? "menu" : "button")
+          << via_menu << c.reset << c.separator << c.before << c.message << c.after;
+    }
+  }
+}
+
+void TestTForm1::menuEntryDoesWhatItsButtonDoes() {
+  QFETCH(bool, viaMenu);
+  QFETCH(bool, reset);
+  QFETCH(char, separator);
+  QFETCH(QStringList, before);
+  QFETCH(QString, message);
+  QFETCH(QStringList, after);
+  talvira::SetDecimalSeparator(separator);
+  SetFields(before);
+  ModalAnswerer answerer;
+  if (viaMenu) {
+    Choose(form_->Operaciones1, reset ? form_->Borrartodo1 : form_->Calcular1);
+  } else {
+    QTest::mouseClick(reset ? form_->BitBtn2 : form_->BitBtn1, Qt::LeftButton);
+  }
+  QCOMPARE(Fields(), after);
+  if (message.isEmpty()) {
+    QVERIFY(answerer.messages.isEmpty());
+  } else {
+    QCOMPARE(answerer.messages.size(), 1);
+    QCOMPARE(answerer.messages[0].title, QStringLiteral("Error"));
+    QCOMPARE(answerer.messages[0].text, message);
+    QCOMPARE(answerer.messages[0].icon, QMessageBox::Critical);
+    QCOMPARE(answerer.messages[0].buttons, QStringList{"OK"});
+    QVERIFY(answerer.messages[0].ok_is_default_and_escape);
+  }
+}
+
+void TestTForm1::errorDialogClosesAnyWay_data() {
+  QTest::addColumn<int>("how");
+  QTest::newRow("OK clicked") << int(ModalAnswerer::Close::ClickOk);
+  QTest::newRow("Enter") << int(ModalAnswerer::Close::Enter);
+  QTest::newRow("Esc") << int(ModalAnswerer::Close::Escape);
+  QTest::newRow("window closed") << int(ModalAnswerer::Close::CloseWindow);
+}
+
+void TestTForm1::errorDialogClosesAnyWay() {
+  QFETCH(int, how);
+  SetFields({"1/72", "1/144", "abc", "3"});
+  ModalAnswerer answerer(static_cast<ModalAnswerer::Close>(how));
+  QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+  QCOMPARE(answerer.messages.size(), 1);
+  // The command went on after the dialog: the reset of the bad value.
+  QCOMPARE(Fields(), (QStringList{"1/1", "1/1", "0", "0"}));
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestTForm1::helpEntriesShowTheirWindows_data() {
+  QTest::addColumn<bool>("about");
+  QTest::newRow("about box") << true;
+  QTest::newRow("help window") << false;
+}
+
+void TestTForm1::helpEntriesShowTheirWindows() {
+  QFETCH(bool, about);
+  SetFields({"1/72", "1/144", "10", "3"});
+  ModalAnswerer answerer;
+  Choose(form_->Ayuda1, about ? form_->Acercade1 : form_->AyudadelTalvira1);
+  QCOMPARE(answerer.other_windows,
+           (QList<QWidget*>{about ? static_cast<QWidget*>(Form2) : static_cast<QWidget*>(Form3)}));
+  QVERIFY(answerer.messages.isEmpty());
+  QCOMPARE(Fields(), (QStringList{"1/72", "1/144", "10", "3"}));
+}
+
+void TestTForm1::webLinksOpenThePage() {
+  Choose(form_->Ayuda1, form_->Ayudaonline1);
+  QTest::mouseClick(form_->SpeedButton1, Qt::LeftButton);
+  const QUrl page(talvira::WebPageAddress());
+  QCOMPARE(links_.opened, (QList<QUrl>{page, page}));
+}
+
+void TestTForm1::hotAreaFiresOnlyOnReleaseInside() {
+  talvira::HotArea* area = form_->SpeedButton1;
+  QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+  QCOMPARE(area->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mousePress(area, Qt::LeftButton, {}, QPoint(10, 10));
+  QVERIFY(area->isDown());
+  QTest::mouseMove(area, QPoint(-20, 10));
+  QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(-20, 10));
+  QVERIFY(links_.opened.isEmpty());
+  QTest::mousePress(area, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(200, 50));
+  QCOMPARE(links_.opened.size(), 1);
+}
+
+void TestTForm1::glyphsUseTheirHalvesWithBottomLeftTransparent() {
+  // Left half red on purple, right half grey on purple.
+  QImage bitmap(32, 16, QImage::Format_RGB32);
+  bitmap.fill(qRgb(128, 0, 128));
+  bitmap.setPixel(3, 4, qRgb(255, 0, 0));
+  bitmap.setPixel(16 + 3, 4, qRgb(128, 128, 128));
+  const QImage enabled = talvira::GlyphButton::EnabledGlyph(bitmap).toImage();
+  const QImage disabled = talvira::GlyphButton::DisabledGlyph(bitmap).toImage();
+  QCOMPARE(enabled.size(), QSize(16, 16));
+  QCOMPARE(enabled.pixel(3, 4), qRgb(255, 0, 0));
+  QCOMPARE(disabled.pixel(3, 4), qRgb(128, 128, 128));
+  QCOMPARE(qAlpha(enabled.pixel(0, 15)), 0);
+  QCOMPARE(qAlpha(enabled.pixel(8, 8)), 0);
+  QCOMPARE(qAlpha(disabled.pixel(15, 0)), 0);
+  QVERIFY(!form_->BitBtn1->enabled_glyph().isNull());
+  QVERIFY(!form_->BitBtn2->disabled_glyph().isNull());
+}
+
+QTEST_MAIN(TestTForm1)
+#include "unit1_test.moc"
