@@ -1,1 +1,111 @@
 #include "core/converter.h"
+
+#include <string>
+
+#include "core/extended.h"
+#include "core/faults.h"
+#include "core/number_text.h"
+
+namespace talvira {
+namespace {
+
+// Windows-1252 bytes: 0xE1 is "á".
+constexpr std::string_view kZeroValueMessage = "Cero no es un valor v\xE1lido";
+constexpr std::string_view kModeBInvalidMessage = "El valor introducido no es v\xE1lido";
+constexpr std::string_view kModeAInvalidMessage = "Valor introducido no v\xE1lido";
+constexpr std::string_view kZeroScaleMessage = "La escala no puede ser 1/0";
+
+constexpr std::string_view kDefaultScale = "1/1";
+constexpr std::string_view kDefaultValue = "0";
+
+// The arithmetic settings make these flags faults at the operation that
+// raised them; underflow and inexact stay silent.
+Extended Checked(const Rounded<Extended>& result) {
+  if (result.flags.Has(FloatFlags::kInvalid)) {
+    throw EInvalidOp();
+  }
+  if (result.flags.Has(FloatFlags::kDivideByZero)) {
+    throw EZeroDivide();
+  }
+  if (result.flags.Has(FloatFlags::kOverflow)) {
+    throw EOverflow();
+  }
+  return result.value;
+}
+
+double CheckedDouble(Extended x) {
+  const Rounded<double> result = ToDouble(x);
+  if (result.flags.Has(FloatFlags::kOverflow)) {
+    throw EOverflow();
+  }
+  return result.value;
+}
+
+Extended Wide(double x) {
+  return Extended::FromDouble(x);
+}
+
+}  // namespace
+
+void Converter::Calcular() {
+  if (TextEquals(fields_.Text(Field::ComboBox2), "?")) {
+    CalcularModoB();
+  } else {
+    CalcularModoA();
+  }
+}
+
+void Converter::BorrarTodo() {
+  fields_.SetText(Field::ComboBox1, kDefaultScale);
+  fields_.SetText(Field::ComboBox2, kDefaultScale);
+  fields_.SetText(Field::Edit1, kDefaultValue);
+  fields_.SetText(Field::Edit2, kDefaultValue);
+}
+
+void Converter::CalcularModoA() {
+  try {
+    Valor1 = ReadNumber(fields_.Text(Field::Edit1));
+    Escala1 = ReadScale(fields_.Text(Field::ComboBox1));
+    Escala2 = ReadScale(fields_.Text(Field::ComboBox2));
+  } catch (const EConvertError&) {
+    fields_.ShowErrorDialog(kModeAInvalidMessage);
+    BorrarTodo();
+    return;
+  }
+  if (Escala1 == 0.0 || Escala2 == 0.0) {
+    fields_.ShowErrorDialog(kZeroScaleMessage);
+    return;
+  }
+  // Both operations stay in extended: an intermediate beyond the double
+  // range is no fault as long as the final result fits.
+  const Extended product = Checked(Multiply(Wide(Valor1), Wide(Escala1)));
+  const Extended quotient = Checked(Divide(product, Wide(Escala2)));
+  fields_.SetText(Field::Edit2, FormatNumber(CheckedDouble(quotient)));
+}
+
+void Converter::CalcularModoB() {
+  if (TextEquals(fields_.Text(Field::Edit2), "0")) {
+    fields_.ShowErrorDialog(kZeroValueMessage);
+    return;
+  }
+  try {
+    Valor1 = ReadNumber(fields_.Text(Field::Edit1));
+    Valor2 = ReadNumber(fields_.Text(Field::Edit2));
+    Escala1 = ReadScale(fields_.Text(Field::ComboBox1));
+  } catch (const EConvertError&) {
+    fields_.ShowErrorDialog(kModeBInvalidMessage);
+    fields_.SetText(Field::Edit1, kDefaultValue);
+    fields_.SetText(Field::Edit2, kDefaultValue);
+    return;
+  }
+  const Extended ratio = Checked(Divide(Wide(Valor1), Wide(Valor2)));
+  const Extended scale = Checked(Multiply(ratio, Wide(Escala1)));
+  const std::string formatted = FormatNumber(CheckedDouble(scale));
+  if (Escala1 == 0.0) {
+    fields_.ShowErrorDialog(kZeroScaleMessage);
+    return;
+  }
+  fields_.SetText(Field::ComboBox2, "1/" + formatted);
+}
+
+}  // namespace talvira
