@@ -136,13 +136,15 @@ constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 const std::vector<Extended>& Adversarial() {
   static const std::vector<Extended> values = [] {
     const std::vector<Extended> magnitudes = {
-        Extended::FromParts(false, 0, 0),                            // zero
-        Extended::FromParts(false, 0, 1),                            // smallest subnormal
-        Extended::FromParts(false, 0, 3),                            // odd subnormal
-        Extended::FromParts(false, 0, kOne - 1),                     // largest subnormal
-        Extended::FromParts(false, 0, kOne),                         // pseudo-denormal
-        Extended::FromParts(false, 1, kOne),                         // smallest normal
-        Extended::FromParts(false, 1, kAllOnes),                     // below 2^-16381
+        Extended::FromParts(false, 0, 0),         // zero
+        Extended::FromParts(false, 0, 1),         // smallest subnormal
+        Extended::FromParts(false, 0, 3),         // odd subnormal
+        Extended::FromParts(false, 0, kOne - 1),  // largest subnormal
+        Extended::FromParts(false, 0, kOne),      // pseudo-denormal
+        Extended::FromParts(false, 1, kOne),      // smallest normal
+        Extended::FromParts(false, 1, kAllOnes),  // below 2^-16381
+        Extended::FromParts(false, 1, kOne | 1),  // times the next: tiny only before rounding
+        Extended::FromParts(false, kBias - 1, kAllOnes - 1),
         Extended::FromParts(false, 2, kOne | 1),                     // near the normal floor
         Extended::FromParts(false, 63, kOne),                        // 2^-16320
         Extended::FromParts(false, kBias - 1, kOne),                 // 0.5
