@@ -1,0 +1,324 @@
+#include "core/converter.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/faults.h"
+#include "tests/core/recording_fields.h"
+#include "tests/core/row_name.h"
+#include "tests/core/separator_guard.h"
+
+namespace talvira {
+namespace {
+
+// Windows-1252: "\xE1" is "á".
+constexpr const char* kZeroValue = "dialog: Cero no es un valor v\xE1lido";
+constexpr const char* kModeBInvalid = "dialog: El valor introducido no es v\xE1lido";
+constexpr const char* kModeAInvalid = "dialog: Valor introducido no v\xE1lido";
+constexpr const char* kZeroScale = "dialog: La escala no puede ser 1/0";
+
+std::vector<std::string> ModeAReset() {
+  return {kModeAInvalid, "ComboBox1 <- 1/1", "ComboBox2 <- 1/1", "Edit1 <- 0", "Edit2 <- 0"};
+}
+std::vector<std::string> ModeBReset() {
+  return {kModeBInvalid, "Edit1 <- 0", "Edit2 <- 0"};
+}
+
+enum class Outcome { kCompleted, kZeroDivide, kInvalidOp, kOverflow, kOther };
+
+const char* OutcomeName(Outcome outcome) {
+  constexpr std::array<const char*, 5> kNames = {"completed", "EZeroDivide", "EInvalidOp",
+                                                 "EOverflow", "something else"};
+  return kNames[static_cast<std::size_t>(outcome)];
+}
+
+Outcome RunCalcular(Converter& converter) {
+  try {
+    converter.Calcular();
+    return Outcome::kCompleted;
+  } catch (const EZeroDivide&) {
+    return Outcome::kZeroDivide;
+  } catch (const EInvalidOp&) {
+    return Outcome::kInvalidOp;
+  } catch (const EOverflow&) {
+    return Outcome::kOverflow;
+  } catch (...) {
+    return Outcome::kOther;
+  }
+}
+
+// Valor1, Valor2, Escala1, Escala2.
+using Members = std::array<double, 4>;
+
+Members MembersOf(const Converter& c) {
+  return {c.Valor1, c.Valor2, c.Escala1, c.Escala2};
+}
+
+std::array<std::uint64_t, 4> BitsOf(const Members& m) {
+  return {std::bit_cast<std::uint64_t>(m[0]), std::bit_cast<std::uint64_t>(m[1]),
+          std::bit_cast<std::uint64_t>(m[2]), std::bit_cast<std::uint64_t>(m[3])};
+}
+
+struct CalcularCase {
+  const char* name;
+  std::array<const char*, 4> fields;  // ComboBox1, ComboBox2, Edit1, Edit2
+  int runs;                           // Calcular this many times; only the last may fault
+  std::vector<std::string> events;
+  Outcome outcome = Outcome::kCompleted;
+  std::optional<Members> members = std::nullopt;
+  char separator = '.';
+  friend void PrintTo(const CalcularCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CalcularTest : public ::testing::TestWithParam<CalcularCase> {};
+
+TEST_P(CalcularTest, WritesAndDialogsInOrder) {
+  const CalcularCase& c = GetParam();
+  const SeparatorGuard separator(c.separator);
+  RecordingFields fields(c.fields[0], c.fields[1], c.fields[2], c.fields[3]);
+  Converter converter(fields);
+  Outcome outcome = Outcome::kCompleted;
+  for (int run = 0; run < c.runs && outcome == Outcome::kCompleted; ++run) {
+    outcome = RunCalcular(converter);
+  }
+  EXPECT_EQ(fields.events(), c.events);
+  EXPECT_STREQ(OutcomeName(outcome), OutcomeName(c.outcome));
+  if (c.members) {
+    EXPECT_EQ(BitsOf(MembersOf(converter)), BitsOf(*c.members))
+        << converter.Valor1 << " " << converter.Valor2 << " " << converter.Escala1 << " "
+        << converter.Escala2;
+  }
+}
+
+std::vector<std::string> Then(std::vector<std::string> first,
+                              const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Converter, CalcularTest,
+    ::testing::Values(
+        // ---- mode A ----
+        CalcularCase{"DefaultsConvertZero",
+                     {"1/1", "1/1", "0", "0"},
+                     1,
+                     {"Edit2 <- 0"},
+                     Outcome::kCompleted,
+                     Members{0, 0, 1, 1}},
+        CalcularCase{"HalfTheScale",
+                     {"1/72", "1/144", "10", "0"},
+                     1,
+                     {"Edit2 <- 5"},
+                     Outcome::kCompleted,
+                     Members{10, 0, 72, 144}},
+        CalcularCase{"TwiceTheScale", {"1/144", "1/72", "10", "0"}, 1, {"Edit2 <- 20"}},
+        CalcularCase{"FifteenSignificantDigits",
+                     {"1/72", "1/35", "10", "0"},
+                     1,
+                     {"Edit2 <- 20.5714285714286"}},
+        CalcularCase{"CommaResult",
+                     {"1/72", "1/35", "10", "0"},
+                     1,
+                     {"Edit2 <- 20,5714285714286"},
+                     Outcome::kCompleted,
+                     std::nullopt,
+                     ','},
+        CalcularCase{"CommaInput",
+                     {"1/72", "1/144", "2,5", "0"},
+                     1,
+                     {"Edit2 <- 1,25"},
+                     Outcome::kCompleted,
+                     std::nullopt,
+                     ','},
+        CalcularCase{
+            "FirstTwoBytesOfAScaleIgnored", {"2/72", "1/144", "10", "0"}, 1, {"Edit2 <- 5"}},
+        CalcularCase{"ColonScale", {"1:72", "1/144", "10", "0"}, 1, {"Edit2 <- 5"}},
+        CalcularCase{"IntermediateBeyondTheDoubleRange",
+                     {"1/1E200", "1/1E100", "1E200", "0"},
+                     1,
+                     {"Edit2 <- 1E300"}},
+        CalcularCase{"ResultBelowTheDoubleRangeIsZero",
+                     {"1/1", "1/1E300", "1E-300", "7"},
+                     1,
+                     {"Edit2 <- 0"}},
+        CalcularCase{"ResultBeyondTheDoubleRange",
+                     {"1/1E300", "1/1E-300", "1E10", "0"},
+                     1,
+                     {},
+                     Outcome::kOverflow},
+        CalcularCase{"QuestionMarkDenominatorIsModeA",
+                     {"1/1", "1/?", "0", "0"},
+                     1,
+                     ModeAReset(),
+                     Outcome::kCompleted,
+                     Members{0, 0, 1, 0}},
+        CalcularCase{"QuestionMarkWithSpaceIsModeA",
+                     {"1/72", "? ", "10", "0"},
+                     1,
+                     ModeAReset(),
+                     Outcome::kCompleted,
+                     Members{10, 0, 72, 0}},
+        CalcularCase{"ValueErrorBeatsZeroScale",
+                     {"1/0", "1/1", "abc", "0"},
+                     1,
+                     ModeAReset(),
+                     Outcome::kCompleted,
+                     Members{0, 0, 0, 0}},
+        CalcularCase{"EachMemberWrittenAsRead",
+                     {"1/72", "1/abc", "10", "0"},
+                     1,
+                     ModeAReset(),
+                     Outcome::kCompleted,
+                     Members{10, 0, 72, 0}},
+        CalcularCase{"BothScalesZeroOneDialog",
+                     {"1/0", "1/0", "10", "0"},
+                     1,
+                     {kZeroScale},
+                     Outcome::kCompleted,
+                     Members{10, 0, 0, 0}},
+        CalcularCase{"DestinationScaleZero", {"1/72", "1/0", "10", "0"}, 1, {kZeroScale}},
+        CalcularCase{"MinusZeroScaleIsZero", {"1/-0", "1/1", "10", "0"}, 1, {kZeroScale}},
+        CalcularCase{"ValueBeyondTheDoubleRange",
+                     {"1/1", "1/1", "1E500", "0"},
+                     1,
+                     {},
+                     Outcome::kOverflow,
+                     Members{0, 0, 0, 0}},
+        CalcularCase{"ScaleBeyondTheDoubleRange",
+                     {"1/1", "1/2E308", "5", "0"},
+                     1,
+                     {},
+                     Outcome::kOverflow,
+                     Members{5, 0, 1, 0}},
+        // ---- mode B ----
+        CalcularCase{"DefaultsAreTheZeroValue",
+                     {"1/1", "?", "0", "0"},
+                     1,
+                     {kZeroValue},
+                     Outcome::kCompleted,
+                     Members{0, 0, 0, 0}},
+        CalcularCase{"ZeroTextBeforeAnyReading",
+                     {"abc", "?", "abc", "0"},
+                     1,
+                     {kZeroValue},
+                     Outcome::kCompleted,
+                     Members{0, 0, 0, 0}},
+        CalcularCase{"FindsTheScaleThenConverts",
+                     {"1/72", "?", "10", "5"},
+                     2,
+                     {"ComboBox2 <- 1/144", "Edit2 <- 5"},
+                     Outcome::kCompleted,
+                     Members{10, 5, 72, 144}},
+        CalcularCase{
+            "FindsAThirdScale", {"1/72", "?", "10", "3"}, 2, {"ComboBox2 <- 1/240", "Edit2 <- 3"}},
+        CalcularCase{"ScaleNotRoundedToAWholeNumber",
+                     {"1/72", "?", "10", "7"},
+                     1,
+                     {"ComboBox2 <- 1/102.857142857143"}},
+        CalcularCase{"CommaScale",
+                     {"1/72", "?", "10", "7"},
+                     1,
+                     {"ComboBox2 <- 1/102,857142857143"},
+                     Outcome::kCompleted,
+                     std::nullopt,
+                     ','},
+        CalcularCase{"SignsNotTested", {"1/72", "?", "-10", "5"}, 1, {"ComboBox2 <- 1/-144"}},
+        CalcularCase{"ZeroValueGivesZeroScale",
+                     {"1/72", "?", "0", "5"},
+                     2,
+                     {"ComboBox2 <- 1/0", kZeroScale}},
+        CalcularCase{
+            "MinusZeroScaleWrittenAsZero", {"1/72", "?", "-.", "5"}, 1, {"ComboBox2 <- 1/0"}},
+        CalcularCase{"ZeroScale",
+                     {"1/0", "?", "10", "5"},
+                     1,
+                     {kZeroScale},
+                     Outcome::kCompleted,
+                     Members{10, 5, 0, 0}},
+        CalcularCase{"UnderflowedScaleIsZero", {"1/-1E-400", "?", "10", "5"}, 1, {kZeroScale}},
+        CalcularCase{"ScaleNotANumberResetsTheValues",
+                     {"abc", "?", "10", "5"},
+                     2,
+                     Then(ModeBReset(), {kZeroValue}),
+                     Outcome::kCompleted,
+                     Members{10, 5, 0, 0}},
+        CalcularCase{"ValueErrorBeatsDivisionFault",
+                     {"1/72", "?", "abc", "00"},
+                     1,
+                     ModeBReset(),
+                     Outcome::kCompleted,
+                     Members{0, 0, 0, 0}},
+        CalcularCase{"SecondValueNotANumber",
+                     {"1/72", "?", "10", "5 mm"},
+                     1,
+                     ModeBReset(),
+                     Outcome::kCompleted,
+                     Members{10, 0, 0, 0}},
+        CalcularCase{"DoubleZeroDividesByZero",
+                     {"1/72", "?", "10", "00"},
+                     1,
+                     {},
+                     Outcome::kZeroDivide,
+                     Members{10, 0, 72, 0}},
+        CalcularCase{
+            "MinusZeroDividesByZero", {"1/72", "?", "10", "-0"}, 1, {}, Outcome::kZeroDivide},
+        CalcularCase{
+            "DecimalZeroDividesByZero", {"1/72", "?", "10", "0.0"}, 1, {}, Outcome::kZeroDivide},
+        CalcularCase{
+            "SpacedZeroDividesByZero", {"1/72", "?", "10", " 0"}, 1, {}, Outcome::kZeroDivide},
+        CalcularCase{
+            "LoneSeparatorDividesByZero", {"1/72", "?", "10", "."}, 1, {}, Outcome::kZeroDivide},
+        CalcularCase{"ZeroOverZeroIsInvalid", {"1/72", "?", "0", "00"}, 1, {}, Outcome::kInvalidOp},
+        CalcularCase{
+            "DivisionFaultBeatsZeroScale", {"1/0", "?", "10", "00"}, 1, {}, Outcome::kZeroDivide},
+        CalcularCase{"FoundScaleBeyondTheDoubleRange",
+                     {"1/1", "?", "1E300", "1E-300"},
+                     1,
+                     {},
+                     Outcome::kOverflow}),
+    RowName<CalcularCase>);
+
+TEST(BorrarTodo, WritesTheFourDefaultsInOrderAndKeepsTheMembers) {
+  RecordingFields fields("1/72", "?", "10", "abc");
+  Converter converter(fields);
+  converter.Valor1 = 1.5;
+  converter.Escala2 = -3;
+  converter.BorrarTodo();
+  EXPECT_EQ(fields.events(), (std::vector<std::string>{"ComboBox1 <- 1/1", "ComboBox2 <- 1/1",
+                                                       "Edit1 <- 0", "Edit2 <- 0"}));
+  EXPECT_EQ(MembersOf(converter), (Members{1.5, 0, 0, -3}));
+}
+
+// A fault leaves nothing behind: the next calculation computes normally.
+TEST(Calcular, WorksNormallyAfterEachKindOfFault) {
+  struct Faulting {
+    const char* edit1;
+    const char* edit2;
+    Outcome outcome;
+  };
+  const Faulting faults[] = {{"10", "00", Outcome::kZeroDivide},
+                             {"0", "00", Outcome::kInvalidOp},
+                             {"1E300", "1E-300", Outcome::kOverflow},
+                             {"1E500", "5", Outcome::kOverflow}};
+  for (const Faulting& fault : faults) {
+    RecordingFields fields("1/72", "?", fault.edit1, fault.edit2);
+    Converter converter(fields);
+    EXPECT_STREQ(OutcomeName(RunCalcular(converter)), OutcomeName(fault.outcome));
+    fields.Type(Field::Edit1, "10");
+    fields.Type(Field::Edit2, "7");
+    EXPECT_STREQ(OutcomeName(RunCalcular(converter)), OutcomeName(Outcome::kCompleted));
+    EXPECT_EQ(fields.events(), std::vector<std::string>{"ComboBox2 <- 1/102.857142857143"})
+        << fault.edit1 << " / " << fault.edit2;
+  }
+}
+
+}  // namespace
+}  // namespace talvira
