@@ -1,0 +1,77 @@
+// Number formatting on arbitrary 64-bit patterns that are finite doubles, with
+// "." and with "," as the separator: the text obeys the format, holds the 15
+// significant digits of x, and reads back to x rounded to those digits.
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/number_text.h"
+#include "fuzz/fifteen_digits.h"
+#include "fuzz/formatted_number.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/round_trip.h"
+
+namespace talvira::fuzz {
+namespace {
+
+std::string Named(double x) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.17g (0x%016llX)", x,
+                static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(x)));
+  return text;
+}
+
+std::string Shown(const FormattedNumber& number) {
+  return std::string(number.negative ? "-" : "") + "0." + number.digits + "E" +
+         std::to_string(number.exponent);
+}
+
+void CheckFormatting(double x) {
+  const std::string text = FormatNumber(x);
+  const std::string detail = Named(x) + " -> " + Quoted(text);
+  const FormatCheck check = CheckFormatted(text, DecimalSeparator());
+  Require(check.ok(), "the text obeys the format: " + check.violation, detail);
+  Require(ScaleText(x) == "1/" + text, "scale text is 1/ and the formatted number",
+          detail + ", scale text " + Quoted(ScaleText(x)));
+
+  if (x == 0.0) {
+    Require(text == "0", "zero of either sign is written 0", detail);
+  } else {
+    bool matches = false;
+    std::string expected;
+    for (const FormattedNumber& candidate : FifteenDigitCandidates(x)) {
+      matches = matches || (candidate.negative == check.number.negative &&
+                            candidate.digits == check.number.digits &&
+                            candidate.exponent == check.number.exponent);
+      expected += " " + Shown(candidate);
+    }
+    Require(matches, "the text holds x rounded to 15 significant digits",
+            detail + ", expected" + expected);
+  }
+  RequireRoundTrip(text, Named(x));
+}
+
+}  // namespace
+}  // namespace talvira::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace talvira;
+  if (size != sizeof(std::uint64_t)) {
+    return 0;
+  }
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, data, sizeof bits);
+  const double x = std::bit_cast<double>(bits);
+  if (!std::isfinite(x)) {
+    return 0;
+  }
+  for (const char separator : {'.', ','}) {
+    SetDecimalSeparator(separator);
+    fuzz::CheckFormatting(x);
+  }
+  return 0;
+}
