@@ -1,0 +1,248 @@
+#include "ui/Unit2.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "app/links/open_link.h"
+#include "tests/ui/modal_driving.h"
+#include "tests/ui/url_recorder.h"
+#include "ui/link_label.h"
+
+using talvira_test::RunModal;
+using talvira_test::UserAction;
+
+namespace {
+
+// What a user can see of the box: every control's name, place and text.
+QStringList Snapshot(const QWidget& window) {
+  QStringList seen{QStringLiteral("window at %1,%2")
+                       .arg(window.frameGeometry().x())
+                       .arg(window.frameGeometry().y())};
+  for (const QWidget* child : window.findChildren<QWidget*>()) {
+    const auto* label = qobject_cast<const QLabel*>(child);
+    seen << QStringLiteral("%1 %2,%3 %4x%5 '%6' %7")
+                .arg(child->objectName())
+                .arg(child->x())
+                .arg(child->y())
+                .arg(child->width())
+                .arg(child->height())
+                .arg(label != nullptr ? label->text() : QString())
+                .arg(child->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+  }
+  return seen;
+}
+
+}  // namespace
+
+class TForm2Test : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TForm2> form_;  // fresh for every test, so each sees a first showing
+
+ private slots:
+  void init() { form_ = std::make_unique<TForm2>(); }
+
+  void cleanup() {
+    form_.reset();
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
+  }
+
+  void createsNoControlsBeforeTheFirstShowing() {
+    QVERIFY(form_->findChildren<QWidget*>().isEmpty());
+    QVERIFY(form_->Button1 == nullptr);
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Acerca de..."));
+    QCOMPARE(form_->size(), QSize(378, 259));
+  }
+
+  void showsModallyAndBlocksOtherWindows() {
+    QWidget other;
+    auto* otherButton = new QPushButton(QStringLiteral("x"), &other);
+    otherButton->setGeometry(0, 0, 80, 30);
+    int otherClicks = 0;
+    connect(otherButton, &QPushButton::clicked, this, [&otherClicks] { ++otherClicks; });
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(40, 15));
+    QCOMPARE(otherClicks, 1);  // the click does reach an unblocked window
+
+    bool modal = false;
+    bool focusOnOk = false;
+    bool onlyOkTakesFocus = false;
+    RunModal(*form_, [&] {
+      modal = QApplication::activeModalWidget() == form_.get();
+      focusOnOk = form_->focusWidget() == form_->Button1;
+      const auto widgets = form_->findChildren<QWidget*>();
+      onlyOkTakesFocus = std::all_of(widgets.begin(), widgets.end(), [this](const QWidget* w) {
+        return (w->focusPolicy() != Qt::NoFocus) == (w == form_->Button1);
+      });
+      QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(40, 15));
+    });
+    QVERIFY(modal);
+    QVERIFY(focusOnOk);
+    QVERIFY(onlyOkTakesFocus);
+    QCOMPARE(otherClicks, 1);
+    QVERIFY(!form_->isVisible());
+  }
+
+  void closing_data() { talvira_test::AddClosingRows(); }
+
+  void closing() {
+    QFETCH(UserAction, action);
+    QFETCH(bool, closes);
+    bool closedByAction = false;
+    RunModal(*form_, [&] {
+      talvira_test::Perform(action, *form_, *form_->Button1);
+      closedByAction = !form_->isVisible();
+    });
+    QCOMPARE(closedByAction, closes);
+    // Hidden, not destroyed: the controls are the same on the next showing.
+    QPushButton* const button = form_->Button1;
+    bool sameControls = false;
+    RunModal(*form_, [&] { sameControls = form_->Button1 == button && button->isVisible(); });
+    QVERIFY(sameControls);
+  }
+
+  void centredAtFirstShowingThenKeepsItsPosition() {
+    QPoint first;
+    QSize outer;
+    RunModal(*form_, [&] {
+      first = form_->frameGeometry().topLeft();
+      outer = form_->frameGeometry().size();
+      form_->move(37, 41);  // as if dragged by the user
+    });
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QPoint centred(std::max(0, (desktop.width() - outer.width()) / 2),
+                         std::max(0, (desktop.height() - outer.height()) / 2));
+    QCOMPARE(first, desktop.topLeft() + centred);
+
+    QPoint second;
+    RunModal(*form_, [&] { second = form_->frameGeometry().topLeft(); });
+    QCOMPARE(second, QPoint(37, 41));
+  }
+
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("link");
+    const QString mail = talvira::ContactMailAddress();
+    const QString web = talvira::WebPageAddress();
+    QTest::newRow("title") << "Label1" << QPoint(24, 88) << "Talvira 1.1" << 27 << true << false;
+    QTest::newRow("copyright") << "Label3" << QPoint(24, 128) << "Copyright © 2004 Dalmo (Rivesca)"
+                               << 11 << false << false;
+    QTest::newRow("free to pass on")
+        << "Label2" << QPoint(24, 144) << "Este programa es de libre distribución" << 11 << false
+        << false;
+    QTest::newRow("contact prompt")
+        << "Label5" << QPoint(24, 160)
+        << "Para cualquier duda o sugerencia póngase en contacto en:" << 11 << false << false;
+    QTest::newRow("mail link, the plain address")
+        << "Label4" << QPoint(40, 176) << mail << 11 << false << true;
+    QTest::newRow("more information")
+        << "Label6" << QPoint(24, 192) << "Más información en:" << 11 << false << false;
+    QTest::newRow("web link") << "Label7" << QPoint(40, 208) << web << 11 << false << true;
+  }
+
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, topLeft);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, link);
+    RunModal(*form_, [] {});
+    const auto* label = form_->findChild<QLabel*>(name);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->pos(), topLeft);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->font().underline(), link);
+    // Not the wider face fontconfig picks for an unknown family.
+    const QString family = QFontInfo(label->font()).family();
+    QVERIFY2(family == QStringLiteral("Liberation Sans") || family == QStringLiteral("Arial"),
+             qPrintable(family));
+    QCOMPARE(label->palette().color(QPalette::WindowText) == QColor(0, 0, 255), link);
+    QCOMPARE(label->cursor().shape() == Qt::PointingHandCursor, link);
+    QCOMPARE(qobject_cast<const LinkLabel*>(label) != nullptr, link);
+  }
+
+  void okButtonAndBanner() {
+    RunModal(*form_, [] {});
+    QCOMPARE(form_->Button1->geometry(), QRect(296, 224, 73, 25));
+    QCOMPARE(form_->Button1->text(), QStringLiteral("OK"));
+    QCOMPARE(form_->Image1->geometry(), QRect(24, 8, 329, 73));
+    QCOMPARE(form_->Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(form_->Image1->pixmap().size(), QSize(328, 70));
+  }
+
+  void everyControlFitsWithoutOverlap() {
+    RunModal(*form_, [] {});
+    const auto widgets = form_->findChildren<QWidget*>();
+    for (const QWidget* a : widgets) {
+      QVERIFY2(form_->rect().contains(a->geometry()), qPrintable(a->objectName()));
+      if (const auto* label = qobject_cast<const QLabel*>(a); label != nullptr) {
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(a->objectName()));
+      }
+      for (const QWidget* b : widgets) {
+        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
+      }
+    }
+  }
+
+  void links_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("releasedOver");
+    QTest::addColumn<QString>("scheme");  // put before the label's text; empty if nothing opens
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("mail link hands mailto: and its text") << "Label4" << true << "mailto:" << true;
+    QTest::newRow("web link hands its text") << "Label7" << true << "" << true;
+    QTest::newRow("mail link released outside runs nothing") << "Label4" << false << "" << false;
+    QTest::newRow("web link released outside runs nothing") << "Label7" << false << "" << false;
+    QTest::newRow("the title is no link") << "Label1" << true << "" << false;
+    QTest::newRow("a plain label is no link") << "Label5" << true << "" << false;
+    QTest::newRow("the picture is no link") << "Image1" << true << "" << false;
+  }
+
+  void links() {
+    QFETCH(QString, name);
+    QFETCH(bool, releasedOver);
+    QFETCH(QString, scheme);
+    QFETCH(bool, opens);
+    talvira_test::UrlRecorder desktop;
+    QStringList before;
+    QStringList after;
+    QString shownText;
+    bool stillOpen = false;
+    RunModal(*form_, [&] {
+      auto* control = form_->findChild<QLabel*>(name);
+      if (control == nullptr) {
+        return;
+      }
+      shownText = control->text();
+      before = Snapshot(*form_);
+      const QPoint centre = control->rect().center();
+      QTest::mousePress(control, Qt::LeftButton, {}, centre);
+      QTest::mouseRelease(control, Qt::LeftButton, {},
+                          releasedOver ? centre : QPoint(-4, control->height() + 4));
+      stillOpen = form_->isVisible();
+      after = Snapshot(*form_);
+    });
+    QVERIFY(!before.isEmpty());
+    const QStringList expected = opens ? QStringList{scheme + shownText} : QStringList{};
+    QCOMPARE(desktop.opened, expected);
+    QVERIFY(stillOpen);
+    QCOMPARE(after, before);
+  }
+};
+
+QTEST_MAIN(TForm2Test)
+#include "unit2_test.moc"

@@ -1,0 +1,175 @@
+#include "ui/Unit3.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "tests/ui/modal_driving.h"
+
+using talvira_test::RunModal;
+using talvira_test::UserAction;
+
+class TForm3Test : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TForm3> form_;  // fresh for every test, so each sees a first showing
+
+ private slots:
+  void init() { form_ = std::make_unique<TForm3>(); }
+
+  void cleanup() {
+    form_.reset();
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
+  }
+
+  void createsNoControlsBeforeTheFirstShowing() {
+    QVERIFY(form_->findChildren<QWidget*>().isEmpty());
+    QCOMPARE(form_->windowTitle(), QStringLiteral("Ayuda de Talvira"));
+    QCOMPARE(form_->size(), QSize(455, 448));
+  }
+
+  void showsModallyWithFocusOnCerrar() {
+    bool modal = false;
+    bool focusOnCerrar = false;
+    RunModal(*form_, [&] {
+      modal = QApplication::activeModalWidget() == form_.get();
+      focusOnCerrar = form_->focusWidget() == form_->Button1;
+    });
+    QVERIFY(modal);
+    QVERIFY(focusOnCerrar);
+    QVERIFY(!form_->isVisible());
+  }
+
+  void closing_data() { talvira_test::AddClosingRows(); }
+
+  void closing() {
+    QFETCH(UserAction, action);
+    QFETCH(bool, closes);
+    bool closedByAction = false;
+    RunModal(*form_, [&] {
+      talvira_test::Perform(action, *form_, *form_->Button1);
+      closedByAction = !form_->isVisible();
+    });
+    QCOMPARE(closedByAction, closes);
+    QVERIFY(form_->Button1 != nullptr);  // hidden, not destroyed
+  }
+
+  void firstShowingAtItsScreenPositionThenKeepsIt() {
+    QPoint first;
+    RunModal(*form_, [&] {
+      first = form_->frameGeometry().topLeft();
+      form_->move(200, 90);  // as if dragged by the user
+    });
+    QCOMPARE(first, QPoint(19, 168));
+    QPoint second;
+    RunModal(*form_, [&] { second = form_->frameGeometry().topLeft(); });
+    QCOMPARE(second, QPoint(200, 90));
+  }
+
+  void texts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, QPoint at, int size, bool bold, const char* text) {
+      QTest::newRow(name) << QString::fromLatin1(name) << at << size << bold
+                          << QString::fromUtf8(text);
+    };
+    row("Label1", {16, 16}, 13, true, "Modo A: Conversión de un valor de una escala a otra");
+    row("Label2", {16, 48}, 11, false,
+        "1) Elija la escala del valor conocido de la lista desplegable \"Escala origen\"");
+    row("Label3", {16, 72}, 11, false,
+        "2) Introduzca el valor conocido en el cuadro de texto \"Valor a convertir\"");
+    row("Label4", {16, 96}, 11, false,
+        "3) Elija la escala a la que desea convertir el valor de la lista desplegable \"Escala "
+        "destino\"");
+    row("Label5", {16, 120}, 11, false,
+        "4) Haga clic en el botón \"Calcular\" y el valor convertido a la nueva escala "
+        "aparecerá en ");
+    row("Label6", {24, 144}, 11, false, " el cuadro de texto \"Resultado\"");
+    row("Label7", {16, 184}, 13, true, "Modo B: Obtención de una escala desconocida a partir de");
+    row("Label8", {72, 200}, 13, true, "  dos valores conocidos");
+    row("Label9", {16, 232}, 11, false,
+        "1) Elija la escala del primer valor conocido en la lista desplegable \"Escala origen\"");
+    row("Label11", {16, 256}, 11, false,
+        "2) Introduzca el valor conocido en el cuadro de texto \"Valor a convertir\"");
+    row("Label10", {16, 280}, 11, false,
+        "3) Introduzca el segundo valor conocido en el cuadro de texto \"Resultado\"");
+    row("Label12", {16, 304}, 11, false,
+        "4) Seleccione \"?\" en la lista desplegable \"Escala destino\"");
+    row("Label13", {16, 328}, 11, false,
+        "5) Haga clic en \"Calcular\" y la escala del segundo valor aparecera en \"Escala "
+        "destino\"");
+    row("Label14", {16, 368}, 11, true, "NOTA: ");
+    row("Label15", {64, 368}, 11, false,
+        "Si se desea utilizar una escala que no aparece en las listas desplegables");
+    row("Label16", {64, 384}, 11, false, "se puede escribir directamente en estas.");
+  }
+
+  void texts() {
+    QFETCH(QString, name);
+    QFETCH(QPoint, topLeft);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QString, text);
+    RunModal(*form_, [] {});
+    const auto* label = form_->findChild<QLabel*>(name);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->pos(), topLeft);
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    const QString family = QFontInfo(label->font()).family();
+    QVERIFY2(family == QStringLiteral("Liberation Sans"), qPrintable(family));
+  }
+
+  void cerrarButton() {
+    RunModal(*form_, [] {});
+    QCOMPARE(form_->Button1->text(), QStringLiteral("Cerrar"));
+    QCOMPARE(form_->Button1->geometry(), QRect(360, 408, 81, 25));
+  }
+
+  // Read from the screen, not from the names: within each mode the steps
+  // number 1, 2, 3, ... from top to bottom.
+  void stepsReadInOrderDownTheWindow() {
+    RunModal(*form_, [] {});
+    auto labels = form_->findChildren<QLabel*>();
+    std::sort(labels.begin(), labels.end(),
+              [](const QLabel* a, const QLabel* b) { return a->y() < b->y(); });
+    const QRegularExpression step(QStringLiteral("^(\\d)\\) "));
+    QStringList steps;
+    for (const QLabel* label : labels) {
+      if (label->text().startsWith(QStringLiteral("Modo "))) {
+        steps << label->text().left(6);
+      }
+      if (const auto match = step.match(label->text()); match.hasMatch()) {
+        steps << match.captured(1);
+      }
+    }
+    QCOMPARE(steps, QStringList({"Modo A", "1", "2", "3", "4", "Modo B", "1", "2", "3", "4", "5"}));
+  }
+
+  void everyControlFitsWithoutOverlap() {
+    RunModal(*form_, [] {});
+    const auto widgets = form_->findChildren<QWidget*>();
+    for (const QWidget* a : widgets) {
+      QVERIFY2(form_->rect().contains(a->geometry()), qPrintable(a->objectName()));
+      if (const auto* label = qobject_cast<const QLabel*>(a); label != nullptr) {
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(a->objectName()));
+      }
+      for (const QWidget* b : widgets) {
+        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
+      }
+    }
+  }
+};
+
+QTEST_MAIN(TForm3Test)
+#include "unit3_test.moc"
