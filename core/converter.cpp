@@ -100,12 +100,12 @@ void Converter::CalcularModoB() {
   }
   const Extended ratio = Checked(Divide(Wide(Valor1), Wide(Valor2)));
   const Extended scale = Checked(Multiply(ratio, Wide(Escala1)));
-  const std::string formatted = FormatNumber(CheckedDouble(scale));
+  const std::string scale_text = ScaleText(CheckedDouble(scale));
   if (Escala1 == 0.0) {
     fields_.ShowErrorDialog(kZeroScaleMessage);
     return;
   }
-  fields_.SetText(Field::ComboBox2, "1/" + formatted);
+  fields_.SetText(Field::ComboBox2, scale_text);
 }
 
 }  // namespace talvira

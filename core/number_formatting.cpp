@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/decimal_exponent.h"
@@ -24,41 +25,25 @@ constexpr std::uint64_t kPow18 = 1'000'000'000'000'000'000;
 // "-1.23456789012346E-100" is the longest text.
 constexpr std::size_t kMaxLength = 22;
 
-class TextBuffer {
- public:
-  void Put(char c) { chars_[length_++] = c; }
-  void Put(const char* first, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-      Put(first[i]);
-    }
-  }
-  void PutZeros(int count) {
-    for (int i = 0; i < count; ++i) {
-      Put('0');
-    }
-  }
-  void PutDecimal(int value) {
-    std::array<char, 8> reversed{};
-    std::size_t count = 0;
-    do {
-      reversed[count++] = static_cast<char>('0' + value % 10);
-      value /= 10;
-    } while (value != 0);
-    while (count > 0) {
-      Put(reversed[--count]);
-    }
-  }
-  std::string Text() const { return {chars_.data(), length_}; }
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
- private:
-  std::array<char, kMaxLength + 2> chars_{};
-  std::size_t length_ = 0;
-};
+// Writes value % 10^(2 × pairs) as 2 × pairs digits ending at end.
+char* PutPairs(std::uint32_t value, int pairs, char* end) {
+  for (int i = 0; i < pairs; ++i) {
+    end -= 2;
+    std::memcpy(end, kDigitPairs + std::size_t{2} * (value % 100), 2);
+    value /= 100;
+  }
+  return end;
+}
 
 struct SignificantDigits {
   std::array<char, kSignificantDigits> digits{};
-  int count = 0;     // 1 to 15, the last not zero
-  int exponent = 0;  // 10^(exponent-1) <= rounded magnitude < 10^exponent
+  std::size_t count = 0;  // 1 to 15, the last not zero
+  int exponent = 0;       // 10^(exponent-1) <= rounded magnitude < 10^exponent
 };
 
 // Steps 2 to 4 of formatting, for a finite non-zero x.
@@ -80,74 +65,111 @@ SignificantDigits Significant(double x) {
       ++exponent;
     }
   }
-  for (int i = kSignificantDigits - 1; i >= 0; --i) {
-    result.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + kept % 10);
-    kept /= 10;
-  }
+  // 15 digits: 7 above the last 8, in 32-bit halves.
+  char* end = result.digits.data() + kSignificantDigits;
+  end = PutPairs(static_cast<std::uint32_t>(kept % 100'000'000), 4, end);
+  const auto high = static_cast<std::uint32_t>(kept / 100'000'000);
+  end = PutPairs(high, 3, end);
+  *--end = static_cast<char>('0' + high / 1'000'000);
   result.count = kSignificantDigits;
-  while (result.digits[static_cast<std::size_t>(result.count - 1)] == '0') {
+  while (result.digits[result.count - 1] == '0') {
     --result.count;
   }
   result.exponent = exponent;
   return result;
 }
 
-std::string NonFinite(double x) {
+char* PutZeros(char* out, int count) {
+  const auto n = static_cast<std::size_t>(count);
+  std::memset(out, '0', n);
+  return out + n;
+}
+
+char* PutChars(char* out, const char* first, std::size_t count) {
+  std::memcpy(out, first, count);
+  return out + count;
+}
+
+char* PutExponent(char* out, int power) {
+  if (power < 0) {
+    *out++ = '-';
+    power = -power;
+  }
+  std::array<char, 4> reversed{};
+  std::size_t count = 0;
+  do {
+    reversed[count++] = static_cast<char>('0' + power % 10);
+    power /= 10;
+  } while (power != 0);
+  while (count > 0) {
+    *out++ = reversed[--count];
+  }
+  return out;
+}
+
+// Writes the text of a finite non-zero x at out and returns its end.
+char* PutNumber(double x, char separator, char* out) {
+  const SignificantDigits s = Significant(x);
+  const char* digits = s.digits.data();
+  const std::size_t count = s.count;
+  if (x < 0) {
+    *out++ = '-';
+  }
+  if (s.exponent >= 1 && s.exponent <= 15) {
+    const auto whole = static_cast<std::size_t>(s.exponent);
+    if (count <= whole) {
+      out = PutChars(out, digits, count);
+      return PutZeros(out, s.exponent - static_cast<int>(count));
+    }
+    out = PutChars(out, digits, whole);
+    *out++ = separator;
+    return PutChars(out, digits + whole, count - whole);
+  }
+  if (s.exponent <= 0 && s.exponent >= -3) {
+    *out++ = '0';
+    *out++ = separator;
+    out = PutZeros(out, -s.exponent);
+    return PutChars(out, digits, count);
+  }
+  *out++ = digits[0];
+  if (count > 1) {
+    *out++ = separator;
+    out = PutChars(out, digits + 1, count - 1);
+  }
+  *out++ = 'E';
+  return PutExponent(out, s.exponent - 1);
+}
+
+// The arithmetic rules never let one through; kept from failing all the same.
+const char* NonFinite(double x) {
   if (std::isnan(x)) {
     return "NAN";
   }
   return x < 0 ? "-INF" : "INF";
 }
 
+std::string Formatted(double x, std::string_view prefix) {
+  std::array<char, 2 + kMaxLength> text{};
+  char* out = PutChars(text.data(), prefix.data(), prefix.size());
+  if (x == 0.0) {
+    *out++ = '0';
+  } else if (!std::isfinite(x)) {
+    const char* word = NonFinite(x);
+    out = PutChars(out, word, std::strlen(word));
+  } else {
+    out = PutNumber(x, DecimalSeparator(), out);
+  }
+  return {text.data(), static_cast<std::size_t>(out - text.data())};
+}
+
 }  // namespace
 
 std::string FormatNumber(double x) {
-  if (x == 0.0) {
-    return "0";
-  }
-  if (!std::isfinite(x)) {
-    return NonFinite(x);  // the arithmetic rules never let one through
-  }
-  const SignificantDigits s = Significant(x);
-  const char separator = DecimalSeparator();
-  const auto count = static_cast<std::size_t>(s.count);
-  TextBuffer text;
-  if (x < 0) {
-    text.Put('-');
-  }
-  if (s.exponent >= 1 && s.exponent <= 15) {
-    const auto whole = static_cast<std::size_t>(s.exponent);
-    if (count <= whole) {
-      text.Put(s.digits.data(), count);
-      text.PutZeros(s.exponent - s.count);
-    } else {
-      text.Put(s.digits.data(), whole);
-      text.Put(separator);
-      text.Put(s.digits.data() + whole, count - whole);
-    }
-  } else if (s.exponent <= 0 && s.exponent >= -3) {
-    text.Put('0');
-    text.Put(separator);
-    text.PutZeros(-s.exponent);
-    text.Put(s.digits.data(), count);
-  } else {
-    text.Put(s.digits[0]);
-    if (count > 1) {
-      text.Put(separator);
-      text.Put(s.digits.data() + 1, count - 1);
-    }
-    text.Put('E');
-    const int power = s.exponent - 1;
-    if (power < 0) {
-      text.Put('-');
-    }
-    text.PutDecimal(power < 0 ? -power : power);
-  }
-  return text.Text();
+  return Formatted(x, {});
 }
 
 std::string ScaleText(double x) {
-  return "1/" + FormatNumber(x);
+  return Formatted(x, "1/");
 }
 
 }  // namespace talvira
