@@ -21,8 +21,12 @@ void Accumulate(Rounded<Extended>& total, const Rounded<Extended>& step) {
 }  // namespace
 
 Extended PowerOfTen(int j) {
-  if (j >= 0 && j < kUnitsCount) return kPowersOfTenUnits[j];
-  if (j > 0 && j % 32 == 0 && j / 32 < kThirtyTwosCount) return kPowersOfTenThirtyTwos[j / 32];
+  if (j >= 0 && j < kUnitsCount) {
+    return kPowersOfTenUnits[j];
+  }
+  if (j > 0 && j % 32 == 0 && j / 32 < kThirtyTwosCount) {
+    return kPowersOfTenThirtyTwos[j / 32];
+  }
   if (j > 0 && j % 512 == 0 && j / 512 < kFiveTwelvesCount) {
     return kPowersOfTenFiveTwelves[j / 512];
   }
@@ -30,10 +34,14 @@ Extended PowerOfTen(int j) {
 }
 
 Rounded<Extended> ScaleByPowerOfTen(Extended y, int n) {
-  if (n == 0) return {y, {}};
+  if (n == 0) {
+    return {y, {}};
+  }
   const bool dividing = n < 0;
   const unsigned k = dividing ? 0U - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-  if (dividing && k >= kVanishingExponent) return {Extended::FromParts(y.negative(), 0, 0), {}};
+  if (dividing && k >= kVanishingExponent) {
+    return {Extended::FromParts(y.negative(), 0, 0), {}};
+  }
   const auto step = dividing ? &Divide : &Multiply;
 
   Rounded<Extended> result = step(y, kPowersOfTenUnits[k % 32]);

@@ -69,11 +69,21 @@ Extended FromNative(long double native) {
 // stack-fault bits have no counterpart.
 FloatFlags FlagsOf(std::uint16_t status) {
   unsigned bits = 0;
-  if ((status & 0x01U) != 0) bits |= FloatFlags::kInvalid;
-  if ((status & 0x04U) != 0) bits |= FloatFlags::kDivideByZero;
-  if ((status & 0x08U) != 0) bits |= FloatFlags::kOverflow;
-  if ((status & 0x10U) != 0) bits |= FloatFlags::kUnderflow;
-  if ((status & 0x20U) != 0) bits |= FloatFlags::kInexact;
+  if ((status & 0x01U) != 0) {
+    bits |= FloatFlags::kInvalid;
+  }
+  if ((status & 0x04U) != 0) {
+    bits |= FloatFlags::kDivideByZero;
+  }
+  if ((status & 0x08U) != 0) {
+    bits |= FloatFlags::kOverflow;
+  }
+  if ((status & 0x10U) != 0) {
+    bits |= FloatFlags::kUnderflow;
+  }
+  if ((status & 0x20U) != 0) {
+    bits |= FloatFlags::kInexact;
+  }
   return FloatFlags(bits);
 }
 
@@ -267,7 +277,9 @@ constexpr int kRandomCases = 200000;
 void ExpectSame(const Operation& op, Extended a, Extended b, int& mismatches) {
   const Rounded<Extended> mine = op.software(a, b);
   const Rounded<Extended> x87 = op.hardware(a, b);
-  if (mine.value == x87.value && mine.flags == x87.flags) return;
+  if (mine.value == x87.value && mine.flags == x87.flags) {
+    return;
+  }
   if (++mismatches <= 5) {
     ADD_FAILURE() << op.name << ' ' << Hex(a) << ", " << Hex(b) << ": got " << Hex(mine.value)
                   << " flags " << mine.flags.bits() << ", x87 gives " << Hex(x87.value) << " flags "
@@ -278,10 +290,14 @@ void ExpectSame(const Operation& op, Extended a, Extended b, int& mismatches) {
 class AdversarialAgainstX87 : public ::testing::TestWithParam<Operation> {};
 
 TEST_P(AdversarialAgainstX87, AgreesOnEveryPair) {
-  if (!TALVIRA_HAVE_X87) GTEST_SKIP() << "long double is not the x87 format here";
+  if (!TALVIRA_HAVE_X87) {
+    GTEST_SKIP() << "long double is not the x87 format here";
+  }
   int mismatches = 0;
   for (const Extended& a : Adversarial()) {
-    for (const Extended& b : Adversarial()) ExpectSame(GetParam(), a, b, mismatches);
+    for (const Extended& b : Adversarial()) {
+      ExpectSame(GetParam(), a, b, mismatches);
+    }
   }
   EXPECT_EQ(mismatches, 0);
 }
@@ -289,7 +305,9 @@ TEST_P(AdversarialAgainstX87, AgreesOnEveryPair) {
 class RandomAgainstX87 : public ::testing::TestWithParam<BinaryCase> {};
 
 TEST_P(RandomAgainstX87, AgreesOnSeededPairs) {
-  if (!TALVIRA_HAVE_X87) GTEST_SKIP() << "long double is not the x87 format here";
+  if (!TALVIRA_HAVE_X87) {
+    GTEST_SKIP() << "long double is not the x87 format here";
+  }
   std::mt19937_64 rng(20261222);
   int mismatches = 0;
   for (int i = 0; i < kRandomCases; ++i) {
@@ -354,13 +372,17 @@ std::vector<Extended> UnaryOperands() {
 }
 
 TEST(UnaryAgainstX87, ToDoubleAgrees) {
-  if (!TALVIRA_HAVE_X87) GTEST_SKIP() << "long double is not the x87 format here";
+  if (!TALVIRA_HAVE_X87) {
+    GTEST_SKIP() << "long double is not the x87 format here";
+  }
 #if TALVIRA_HAVE_X87
   int mismatches = 0;
   for (const Extended& x : UnaryOperands()) {
     const Rounded<double> mine = ToDouble(x);
     const Rounded<double> x87 = HardwareToDouble(x);
-    if (BitsOf(mine.value) == BitsOf(x87.value) && mine.flags == x87.flags) continue;
+    if (BitsOf(mine.value) == BitsOf(x87.value) && mine.flags == x87.flags) {
+      continue;
+    }
     if (++mismatches <= 5) {
       ADD_FAILURE() << Hex(x) << ": got " << std::hex << BitsOf(mine.value) << " flags "
                     << mine.flags.bits() << ", x87 gives " << BitsOf(x87.value) << " flags "
@@ -372,13 +394,17 @@ TEST(UnaryAgainstX87, ToDoubleAgrees) {
 }
 
 TEST(UnaryAgainstX87, RoundToIntegerAgrees) {
-  if (!TALVIRA_HAVE_X87) GTEST_SKIP() << "long double is not the x87 format here";
+  if (!TALVIRA_HAVE_X87) {
+    GTEST_SKIP() << "long double is not the x87 format here";
+  }
 #if TALVIRA_HAVE_X87
   int mismatches = 0;
   for (const Extended& x : UnaryOperands()) {
     const Rounded<Extended> mine = RoundToInteger(x);
     const Rounded<Extended> x87 = HardwareRoundToInteger(x);
-    if (mine.value == x87.value && mine.flags == x87.flags) continue;
+    if (mine.value == x87.value && mine.flags == x87.flags) {
+      continue;
+    }
     if (++mismatches <= 5) {
       ADD_FAILURE() << Hex(x) << ": got " << Hex(mine.value) << " flags " << mine.flags.bits()
                     << ", x87 gives " << Hex(x87.value) << " flags " << x87.flags.bits();
@@ -391,7 +417,9 @@ TEST(UnaryAgainstX87, RoundToIntegerAgrees) {
 // Loading a double is exact; only a signaling NaN raises a flag on the x87,
 // which FromDouble has no way to report, so for those only the value counts.
 TEST(UnaryAgainstX87, FromDoubleAgrees) {
-  if (!TALVIRA_HAVE_X87) GTEST_SKIP() << "long double is not the x87 format here";
+  if (!TALVIRA_HAVE_X87) {
+    GTEST_SKIP() << "long double is not the x87 format here";
+  }
 #if TALVIRA_HAVE_X87
   std::mt19937_64 rng(1074);
   std::vector<std::uint64_t> patterns = {
@@ -416,7 +444,9 @@ TEST(UnaryAgainstX87, FromDoubleAgrees) {
     std::memcpy(&d, &bits, sizeof d);
     const Extended mine = Extended::FromDouble(d);
     const Rounded<Extended> x87 = HardwareFromDouble(d);
-    if (mine == x87.value && (x87.flags == FloatFlags() || mine.IsNaN())) continue;
+    if (mine == x87.value && (x87.flags == FloatFlags() || mine.IsNaN())) {
+      continue;
+    }
     if (++mismatches <= 5) {
       ADD_FAILURE() << std::hex << bits << ": got " << Hex(mine) << ", x87 gives " << Hex(x87.value)
                     << " flags " << x87.flags.bits();

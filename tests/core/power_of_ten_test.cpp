@@ -32,13 +32,17 @@ std::vector<std::uint32_t> ExactPowerOfTen(int j) {
       limb = static_cast<std::uint32_t>(product);
       carry = product >> 32;
     }
-    if (carry != 0) limbs.push_back(static_cast<std::uint32_t>(carry));
+    if (carry != 0) {
+      limbs.push_back(static_cast<std::uint32_t>(carry));
+    }
   }
   return limbs;
 }
 
 bool Bit(const std::vector<std::uint32_t>& limbs, long index) {
-  if (index < 0) return false;
+  if (index < 0) {
+    return false;
+  }
   const auto limb = static_cast<std::size_t>(index / 32);
   return limb < limbs.size() && ((limbs[limb] >> (index % 32)) & 1U) != 0;
 }
@@ -47,14 +51,18 @@ bool Bit(const std::vector<std::uint32_t>& limbs, long index) {
 // next bit and whether any bit below it is set decide the rounding.
 Extended NearestExtended(const std::vector<std::uint32_t>& limbs) {
   long length = static_cast<long>(limbs.size()) * 32;
-  while (!Bit(limbs, length - 1)) --length;
+  while (!Bit(limbs, length - 1)) {
+    --length;
+  }
   std::uint64_t significand = 0;
   for (long i = length - 1; i >= length - 64; --i) {
     significand = (significand << 1) | (Bit(limbs, i) ? 1U : 0U);
   }
   const bool half = Bit(limbs, length - 65);
   bool below_half = false;
-  for (long i = length - 66; i >= 0 && !below_half; --i) below_half = Bit(limbs, i);
+  for (long i = length - 66; i >= 0 && !below_half; --i) {
+    below_half = Bit(limbs, i);
+  }
   long exponent = length - 1;
   if (half && (below_half || (significand & 1U) != 0)) {
     ++significand;
@@ -68,18 +76,29 @@ Extended NearestExtended(const std::vector<std::uint32_t>& limbs) {
 
 bool IsExact(const std::vector<std::uint32_t>& limbs) {
   long length = static_cast<long>(limbs.size()) * 32;
-  while (!Bit(limbs, length - 1)) --length;
+  while (!Bit(limbs, length - 1)) {
+    --length;
+  }
   for (long i = length - 65; i >= 0; --i) {
-    if (Bit(limbs, i)) return false;
+    if (Bit(limbs, i)) {
+      return false;
+    }
   }
   return true;
 }
 
 std::vector<int> TableExponents() {
   std::vector<int> exponents;
-  for (int j = 0; j < 32; ++j) exponents.push_back(j);
-  for (int j = 32; j <= 480; j += 32) exponents.push_back(j);
-  for (int j = 512; j <= 4608; j += 512) exponents.push_back(j);
+  exponents.reserve(32 + 15 + 9);
+  for (int j = 0; j < 32; ++j) {
+    exponents.push_back(j);
+  }
+  for (int j = 32; j <= 480; j += 32) {
+    exponents.push_back(j);
+  }
+  for (int j = 512; j <= 4608; j += 512) {
+    exponents.push_back(j);
+  }
   return exponents;
 }
 
@@ -90,7 +109,9 @@ TEST(PowerOfTenTest, EveryEntryIsTheNearestExtended) {
 }
 
 TEST(PowerOfTenTest, ExactUpToTwentySevenAndNotBeyond) {
-  for (int j = 0; j <= 27; ++j) EXPECT_TRUE(IsExact(ExactPowerOfTen(j))) << "10^" << j;
+  for (int j = 0; j <= 27; ++j) {
+    EXPECT_TRUE(IsExact(ExactPowerOfTen(j))) << "10^" << j;
+  }
   EXPECT_FALSE(IsExact(ExactPowerOfTen(28)));
   EXPECT_EQ(Hex(PowerOfTen(27)), "+4058:CECB8F27F4200F3A");
 }
@@ -121,8 +142,8 @@ constexpr Extended Pos(std::uint16_t biased_exponent, std::uint64_t significand)
   return Extended::FromParts(false, biased_exponent, significand);
 }
 
-const Extended kOne = Pos(0x3FFF, Extended::kIntegerBit);
-const Extended kSignalingNaN = Pos(0x7FFF, Extended::kIntegerBit | 1);
+constexpr Extended kOne = Pos(0x3FFF, Extended::kIntegerBit);
+constexpr Extended kSignalingNaN = Pos(0x7FFF, Extended::kIntegerBit | 1);
 
 class ScaleByPowerOfTenTest : public ::testing::TestWithParam<ScaleCase> {};
 
