@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"ExponentDigitLeftUnread", "1E5000", '.'},
         RejectCase{"NegativeExponentDigitLeftUnread", "1E-5000", '.'},
         RejectCase{"DigitsBeyondTheExtendedRange", "1" + std::string(4933, '0'), '.'},
+        RejectCase{"ScalingDownDoesNotUndoTheOverflow", "1" + std::string(4933, '0') + "E-4000",
+                   '.'},
         RejectCase{"PointWhereSeparatorIsComma", "2.5", ','},
         RejectCase{"FractionalZerosWhereSeparatorIsComma", "1.000", ','}),
     RowName<RejectCase>);
@@ -238,6 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"PowerOfTwenty", 1e20, '.', "1E20"},
         FormatCase{"BelowTenToTheTwentyThree", 0x1.52d02c7e14af6p+76, '.', "1E23"},
         FormatCase{"TwentyDigits", 0x1.56a95319d63e1p+63, '.', "1.23456789012346E19"},
+        // Just below 10^153, yet the rounded factors carry D to 10^18.
+        FormatCase{"LeadingDigitsReachTenToTheEighteen", 0x1.317e5ef3ab327p+508, '.', "1E153"},
         FormatCase{"LargestDouble", kLargest, '.', "1.79769313486232E308"},
         FormatCase{"SmallestSubnormal", 0x0.0000000000001p-1022, '.', "4.94065645841247E-324"},
         FormatCase{"LongestText", -0x1.1482fe620c5dfp-332, '.', "-1.23456789012346E-100"},
