@@ -1,9 +1,11 @@
 #include "ui/info_dialog.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QStringList>
 
 namespace talvira {
@@ -31,6 +33,11 @@ void SetUpInfoDialog(QDialog& dialog, const QString& caption, QSize clientSize) 
   // Equal minimum and maximum sizes are what makes the window manager drop
   // resizing and maximising.
   dialog.setFixedSize(clientSize);
+  // A dialog border carries no icon; without an icon of its own the window
+  // would show the program's, so it gets a blank one.
+  QPixmap blank(16, 16);
+  blank.fill(Qt::transparent);
+  dialog.setWindowIcon(QIcon(blank));
   QPalette white;
   white.setColor(QPalette::Window, Qt::white);
   dialog.setPalette(white);
