@@ -86,7 +86,9 @@ char* PutZeros(char* out, int count) {
 }
 
 char* PutChars(char* out, const char* first, std::size_t count) {
-  std::memcpy(out, first, count);
+  if (count != 0) {  // an empty prefix may have no storage at all
+    std::memcpy(out, first, count);
+  }
   return out + count;
 }
 
