@@ -272,7 +272,15 @@ struct BinaryCase {
   friend void PrintTo(const BinaryCase& c, std::ostream* os) { *os << c.name; }
 };
 
-constexpr int kRandomCases = 200000;
+// The default run keeps to a second or two; the long sweep, a separate
+// build of this file, raises the count and moves to fresh seeds.
+#ifndef TALVIRA_X87_RANDOM_CASES
+#define TALVIRA_X87_RANDOM_CASES 200000
+#endif
+constexpr int kRandomCases = TALVIRA_X87_RANDOM_CASES;
+constexpr std::uint64_t Seed(std::uint64_t base) {
+  return base + static_cast<std::uint64_t>(kRandomCases);
+}
 
 void ExpectSame(const Operation& op, Extended a, Extended b, int& mismatches) {
   const Rounded<Extended> mine = op.software(a, b);
@@ -308,7 +316,7 @@ TEST_P(RandomAgainstX87, AgreesOnSeededPairs) {
   if (!TALVIRA_HAVE_X87) {
     GTEST_SKIP() << "long double is not the x87 format here";
   }
-  std::mt19937_64 rng(20261222);
+  std::mt19937_64 rng(Seed(20261222));
   int mismatches = 0;
   for (int i = 0; i < kRandomCases; ++i) {
     const auto [a, b] = GetParam().pairs(rng);
@@ -348,7 +356,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RandomAgainstX87);
 // random ones across the whole range and around the double and integer limits.
 std::vector<Extended> UnaryOperands() {
   std::vector<Extended> operands = Adversarial();
-  std::mt19937_64 rng(4932);
+  std::mt19937_64 rng(Seed(4932));
   constexpr int kDoubleBias = 1023;
   for (int i = 0; i < kRandomCases; ++i) {
     int exponent = 0;
@@ -421,7 +429,7 @@ TEST(UnaryAgainstX87, FromDoubleAgrees) {
     GTEST_SKIP() << "long double is not the x87 format here";
   }
 #if TALVIRA_HAVE_X87
-  std::mt19937_64 rng(1074);
+  std::mt19937_64 rng(Seed(1074));
   std::vector<std::uint64_t> patterns = {
       0,
       0x8000000000000000U,
