@@ -141,12 +141,13 @@ double ReadNumber(std::string_view text) {
   if (value.flags.Has(FloatFlags::kOverflow)) {
     throw EConvertError(text);
   }
-  const Extended signed_value = syntax.negative ? value.value.Negated() : value.value;
-  const Rounded<double> result = ToDouble(signed_value);
-  if (result.flags.Has(FloatFlags::kOverflow)) {
+  // Rounding to nearest is symmetric, so the sign can wait for the double:
+  // -ToDouble(y) is ToDouble(-y), a zero included, flags and all.
+  const Rounded<double> magnitude = ToDouble(value.value);
+  if (magnitude.flags.Has(FloatFlags::kOverflow)) {
     throw EOverflow();
   }
-  return result.value;
+  return syntax.negative ? -magnitude.value : magnitude.value;
 }
 
 double ReadScale(std::string_view text) {
