@@ -67,7 +67,7 @@ void TForm2::CreateControls() {
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {
-  if (talvira::IsPlainEscape(*event)) {
+  if (talvira::IsCancelKey(*event)) {
     event->accept();
     return;
   }

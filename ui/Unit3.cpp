@@ -102,7 +102,7 @@ void TForm3::CreateControls() {
 }
 
 void TForm3::keyPressEvent(QKeyEvent* event) {
-  if (talvira::IsPlainEscape(*event)) {
+  if (talvira::IsCancelKey(*event)) {
     event->accept();
     return;
   }

@@ -54,8 +54,8 @@ QLabel* PlaceLabel(QLabel* label, const char* name, QPoint topLeft) {
   return label;
 }
 
-bool IsPlainEscape(const QKeyEvent& event) {
-  return event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier;
+bool IsCancelKey(const QKeyEvent& event) {
+  return event.matches(QKeySequence::Cancel);
 }
 
 }  // namespace talvira

@@ -32,7 +32,7 @@ void SetUpInfoDialog(QDialog& dialog, const QString& caption, QSize clientSize);
 // text. Returns `label`.
 QLabel* PlaceLabel(QLabel* label, const char* name, QPoint topLeft);
 
-// Esc without modifiers, which a plain QDialog takes for "reject".
-bool IsPlainEscape(const QKeyEvent& event);
+// The key a plain QDialog takes for "reject" (Esc), which these windows ignore.
+bool IsCancelKey(const QKeyEvent& event);
 
 }  // namespace talvira
