@@ -46,7 +46,8 @@ struct SignificantDigits {
   int exponent = 0;       // 10^(exponent-1) <= rounded magnitude < 10^exponent
 };
 
-// Steps 2 to 4 of formatting, for a finite non-zero x.
+// The 15 leading digits of a finite non-zero x, rounded on the 16th, with
+// trailing zeros dropped, and its decimal exponent after the carries.
 SignificantDigits Significant(double x) {
   SignificantDigits result;
   int exponent = DecimalExponent(x);

@@ -37,7 +37,7 @@ constexpr unsigned DigitValue(char c) {
   return static_cast<unsigned>(c - '0');
 }
 
-// Steps 1 to 5 of reading: false when the text is not a number.
+// The syntax alone: false when the text is not a number.
 bool ParseSyntax(std::string_view text, char separator, NumberSyntax& syntax) {
   const std::size_t end = text.size();
   std::size_t i = 0;

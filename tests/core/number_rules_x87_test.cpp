@@ -66,7 +66,7 @@ void ExpectReadsLikeTheHardware(const NumberParts& parts, char separator) {
   }
 }
 
-// ---- texts where the rules and a correctly rounding reader part ------------
+// ---- texts where reading and a correctly rounding reader part -------------
 
 struct DifferingCase {
   const char* name;
