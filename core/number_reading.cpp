@@ -1,6 +1,6 @@
-// Number and scale reading. The value is built the way the x87 code of the
-// rules builds it, one rounded operation at a time, so it is deliberately not
-// the correctly rounded value of the text.
+// Number and scale reading. The value is built in 80-bit extended arithmetic,
+// one rounded operation at a time, so it is deliberately not the correctly
+// rounded value of the text.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
