@@ -117,11 +117,6 @@ struct Format {
 constexpr Format kExtendedFormat{64, Extended::kExponentBias, Extended::kMaxBiasedExponent};
 constexpr Format kDoubleFormat{53, 1023, 0x7FF};
 
-// The x87 with underflow masked raises it for a result that is tiny and
-// inexact, where tiny means below the smallest normal after rounding to the
-// full precision with an unbounded exponent.
-constexpr bool kTininessBeforeRounding = false;
-
 // A rounded finite result in the fields of its format: the significand holds
 // the integer bit at precision - 1 (clear for subnormals).
 struct Packed {
@@ -147,8 +142,12 @@ template <Format format>
   constexpr std::uint64_t integer_bit = kFormatIntegerBit<format>;
   const ShiftedRounding rounding = ShiftRightRounding(sig, excess + 1 - biased);
   const std::uint64_t significand = rounding.truncated + (rounding.round_up ? 1U : 0U);
+  // The x87 with underflow masked raises it for a result that is tiny and
+  // inexact, tiny meaning below the smallest normal even once rounded to the
+  // full precision with an unbounded exponent: only all ones just below the
+  // smallest normal can round up out of it.
   bool tiny = true;
-  if (!kTininessBeforeRounding && biased == 0) {
+  if (biased == 0) {
     const ShiftedRounding unbounded = ShiftRightRounding(sig, excess);
     tiny = !(unbounded.round_up && unbounded.truncated == (integer_bit - 1) * 2 + 1);
   }

@@ -50,8 +50,12 @@ class Extended {
                                       std::uint64_t significand) {
     return Extended(negative, biased_exponent, significand);
   }
-  static Extended FromDouble(double value);          // exact
-  static Extended FromInteger(std::uint64_t value);  // exact
+  // Exact. FromDouble(0.1) is +3FFB:CCCCCCCCCCCCD000; a double subnormal
+  // becomes a normal extended value; a signaling NaN is quieted, as loading
+  // it into the x87 does.
+  static Extended FromDouble(double value);
+  // Exact. FromInteger(10) is +4002:A000000000000000, FromInteger(0) is +0.
+  static Extended FromInteger(std::uint64_t value);
 
   constexpr bool negative() const { return negative_; }
   constexpr std::uint16_t biased_exponent() const { return biased_exponent_; }
@@ -88,20 +92,30 @@ struct Rounded {
 };
 
 // Each is the x87 operation with all exceptions masked: on overflow the value
-// is an infinity, on an invalid operation the default NaN, on division of a
-// non-zero value by zero a signed infinity, and the flags say which occurred.
+// is an infinity, on an invalid operation the default NaN (-7FFF:C000...0), on
+// division of a non-zero value by zero a signed infinity, and the flags say
+// which occurred. A quiet NaN operand passes through without kInvalid; a
+// signaling one, an unnormal or a pseudo-NaN raises it.
+// Divide(1, 3) is +3FFD:AAAAAAAAAAAAAAAB with kInexact; Divide(0, 0) is the
+// default NaN with kInvalid; Divide(-3, 0) is -infinity with kDivideByZero;
+// Multiply(largest, 2) is +infinity with kOverflow | kInexact; a result below
+// the normal range is subnormal, with kUnderflow only when it is inexact.
 Rounded<Extended> Add(Extended a, Extended b);
 Rounded<Extended> Multiply(Extended a, Extended b);
 Rounded<Extended> Divide(Extended a, Extended b);
 
-// To the nearest double, ties to even, with double subnormals; overflow gives
-// an infinity and kOverflow.
+// To the nearest double, ties to even, rounded once from the exact value, with
+// double subnormals; overflow gives an infinity and kOverflow | kInexact, as
+// storing the x87 register to a double does. 1/3 in extended gives
+// 0x3FD5555555555555 with kInexact; 2^1024 gives +infinity.
 Rounded<double> ToDouble(Extended x);
 
-// To the nearest integral value, ties to even (the x87 FRNDINT).
+// To the nearest integral value, ties to even (the x87 FRNDINT): 2.5 gives 2,
+// 3.5 gives 4, -0.5 gives -0, each with kInexact.
 Rounded<Extended> RoundToInteger(Extended x);
 
-// The magnitude of an integral value below 2^64 (as from RoundToInteger).
+// The magnitude of an integral value below 2^64 (as from RoundToInteger):
+// -3 gives 3. Values of 2^64 and above give 2^64 - 1.
 std::uint64_t IntegerMagnitude(Extended integral);
 
 }  // namespace talvira

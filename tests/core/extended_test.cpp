@@ -278,6 +278,7 @@ TEST(ExtendedConstructionTest, IntegerMagnitudeReadsIntegralValues) {
   EXPECT_EQ(IntegerMagnitude(kThree.Negated()), 3U);
   EXPECT_EQ(IntegerMagnitude(Pos(0x403A, 0xDE0B6B3A76400000U)), 1000000000000000000U);
   EXPECT_EQ(IntegerMagnitude(Pos(0x403E, kAllOnes)), kAllOnes);
+  EXPECT_EQ(IntegerMagnitude(Pos(0x403F, kOne)), kAllOnes);  // 2^64 saturates
 }
 
 // Every value above the double range converts back through FromDouble only
