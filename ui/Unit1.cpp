@@ -154,15 +154,22 @@ void TForm1::CreateMenu() {
 }
 
 void TForm1::BindEvents() {
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
-  connect(SpeedButton1, &talvira::HotArea::clicked, this, &TForm1::SpeedButton1Click);
-  connect(Salir1, &QAction::triggered, this, &TForm1::Salir1Click);
-  connect(Calcular1, &QAction::triggered, this, &TForm1::Calcular1Click);
-  connect(Borrartodo1, &QAction::triggered, this, &TForm1::Borrartodo1Click);
-  connect(AyudadelTalvira1, &QAction::triggered, this, &TForm1::AyudadelTalvira1Click);
-  connect(Ayudaonline1, &QAction::triggered, this, &TForm1::Ayudaonline1Click);
-  connect(Acercade1, &QAction::triggered, this, &TForm1::Acercade1Click);
+  // Every handler runs from the event loop once the button or menu has
+  // finished with the click, not inside the widget's own code: a fault that
+  // leaves a handler then reaches the application's guard without unwinding
+  // through Qt's widgets, which are built without exception support and
+  // would be left with their clean-up undone.
+  constexpr auto kFromTheLoop = Qt::QueuedConnection;
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click, kFromTheLoop);
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click, kFromTheLoop);
+  connect(SpeedButton1, &talvira::HotArea::clicked, this, &TForm1::SpeedButton1Click, kFromTheLoop);
+  connect(Salir1, &QAction::triggered, this, &TForm1::Salir1Click, kFromTheLoop);
+  connect(Calcular1, &QAction::triggered, this, &TForm1::Calcular1Click, kFromTheLoop);
+  connect(Borrartodo1, &QAction::triggered, this, &TForm1::Borrartodo1Click, kFromTheLoop);
+  connect(AyudadelTalvira1, &QAction::triggered, this, &TForm1::AyudadelTalvira1Click,
+          kFromTheLoop);
+  connect(Ayudaonline1, &QAction::triggered, this, &TForm1::Ayudaonline1Click, kFromTheLoop);
+  connect(Acercade1, &QAction::triggered, this, &TForm1::Acercade1Click, kFromTheLoop);
 }
 
 void TForm1::Salir1Click() {

@@ -3,10 +3,25 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 
 namespace talvira {
+namespace {
+
+// The window the user was working in: a menu that has just closed may still
+// count as active, but it is the window it belongs to that matters.
+QWidget* WorkingWindow() {
+  QWidget* active = QApplication::activeWindow();
+  while (active != nullptr && (active->windowType() == Qt::Popup || !active->isVisible())) {
+    QWidget* parent = active->parentWidget();
+    active = parent != nullptr ? parent->window() : nullptr;
+  }
+  return active;
+}
+
+}  // namespace
 
 void ShowStopMessage(QWidget* owner, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::NoButton, owner);
@@ -14,10 +29,9 @@ void ShowStopMessage(QWidget* owner, const QString& title, const QString& text) 
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint);
-  if (owner == nullptr) {
-    if (const QWidget* active = QApplication::activeWindow(); active != nullptr) {
-      box.setScreen(active->screen());
-    }
+  const QPointer<QWidget> was_active = WorkingWindow();
+  if (owner == nullptr && was_active != nullptr) {
+    box.setScreen(was_active->screen());
   }
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   // The caption alone, as on the system's own message boxes.
@@ -25,6 +39,10 @@ void ShowStopMessage(QWidget* owner, const QString& title, const QString& text) 
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   box.exec();
+  // Without an owner nothing need hand the activation back.
+  if (was_active != nullptr && QApplication::activeWindow() != was_active) {
+    was_active->activateWindow();
+  }
 }
 
 void ShowErrorDialog(QWidget* owner, const QString& message) {

@@ -17,13 +17,19 @@
 
 #include "app/links/open_link.h"
 #include "core/number_text.h"
+#include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_answerer.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/glyph_button.h"
 #include "ui/hot_area.h"
 
+using talvira::testing::Choose;
+using talvira::testing::Click;
+using talvira::testing::Fields;
 using talvira::testing::ModalAnswerer;
+using talvira::testing::PressKey;
+using talvira::testing::SetFields;
 
 namespace {
 
@@ -82,10 +88,6 @@ class TestTForm1 : public QObject {
   void glyphsUseTheirHalvesWithBottomLeftTransparent();
 
  private:
-  void SetFields(const QStringList& texts);
-  QStringList Fields() const;
-  void Choose(QMenu* menu, QAction* entry);
-
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TForm2> about_;
   std::unique_ptr<TForm3> help_;
@@ -126,30 +128,6 @@ void TestTForm1::cleanup() {
   Form1 = nullptr;
   form_.reset();
   QVERIFY2(QApplication::topLevelWidgets().size() == windows_before_, "a window was left behind");
-}
-
-void TestTForm1::SetFields(const QStringList& texts) {
-  form_->ComboBox1->setEditText(texts[0]);
-  form_->ComboBox2->setEditText(texts[1]);
-  form_->Edit1->setText(texts[2]);
-  form_->Edit2->setText(texts[3]);
-}
-
-QStringList TestTForm1::Fields() const {
-  return {form_->ComboBox1->currentText(), form_->ComboBox2->currentText(), form_->Edit1->text(),
-          form_->Edit2->text()};
-}
-
-// Opens `menu` from the menu bar with Alt and its access letter, then picks
-// `entry` by its access letter, as a keyboard user does.
-void TestTForm1::Choose(QMenu* menu, QAction* entry) {
-  const auto letter = [](const QString& caption) {
-    const auto at = caption.indexOf(u'&');
-    return QTest::asciiToKey(caption.at(at + 1).toUpper().toLatin1());
-  };
-  QTest::keyClick(form_.get(), letter(menu->title()), Qt::AltModifier);
-  QTRY_VERIFY(menu->isVisible());
-  QTest::keyClick(menu, letter(entry->text()));
 }
 
 void TestTForm1::controlsStandWhereDesigned_data() {
@@ -205,7 +183,7 @@ void TestTForm1::listsHoldTheirItems() {
   };
   QCOMPARE(items(form_->ComboBox1), scales);
   QCOMPARE(items(form_->ComboBox2), scales + QStringList{"?"});
-  QCOMPARE(Fields(), (QStringList{"1/1", "1/1", "0", "0"}));
+  QCOMPARE(Fields(*form_), (QStringList{"1/1", "1/1", "0", "0"}));
   QCOMPARE(form_->ComboBox2->maxVisibleItems(), 8);
   QCOMPARE(Focused(), form_->ComboBox1);
 }
@@ -293,14 +271,15 @@ void TestTForm1::enterInAFieldRunsNothing_data() {
 void TestTForm1::enterInAFieldRunsNothing() {
   QFETCH(int, field);
   const QStringList ready = {"1/72", "1/144", "10", "0"};
-  SetFields(ready);
+  SetFields(*form_, ready);
   const QList<QWidget*> fields = {form_->ComboBox1, form_->ComboBox2, form_->Edit1, form_->Edit2};
   fields[field]->setFocus(Qt::MouseFocusReason);
   ModalAnswerer answerer;
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-  QCOMPARE(Fields(), ready);
+  QCoreApplication::processEvents();
+  QCOMPARE(Fields(*form_), ready);
   QVERIFY(answerer.messages.isEmpty());
 }
 
@@ -312,9 +291,9 @@ void TestTForm1::focusedButtonAnswersSpaceAndEnter_data() {
 
 void TestTForm1::focusedButtonAnswersSpaceAndEnter() {
   QFETCH(int, key);
-  SetFields({"1/72", "1/144", "10", "0"});
+  SetFields(*form_, {"1/72", "1/144", "10", "0"});
   form_->BitBtn1->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(form_->BitBtn1, static_cast<Qt::Key>(key));
+  PressKey(form_->BitBtn1, static_cast<Qt::Key>(key));
   QCOMPARE(form_->Edit2->text(), QStringLiteral("5"));
   // Qt counts a focused auto-default button as default; once the focus
   // moves on, neither button is.
@@ -438,14 +417,14 @@ void TestTForm1::menuEntryDoesWhatItsButtonDoes() {
   QFETCH(QString, message);
   QFETCH(QStringList, after);
   talvira::SetDecimalSeparator(separator);
-  SetFields(before);
+  SetFields(*form_, before);
   ModalAnswerer answerer;
   if (viaMenu) {
-    Choose(form_->Operaciones1, reset ? form_->Borrartodo1 : form_->Calcular1);
+    Choose(*form_, form_->Operaciones1, reset ? form_->Borrartodo1 : form_->Calcular1);
   } else {
-    QTest::mouseClick(reset ? form_->BitBtn2 : form_->BitBtn1, Qt::LeftButton);
+    Click(reset ? form_->BitBtn2 : form_->BitBtn1);
   }
-  QCOMPARE(Fields(), after);
+  QCOMPARE(Fields(*form_), after);
   if (message.isEmpty()) {
     QVERIFY(answerer.messages.isEmpty());
   } else {
@@ -468,12 +447,12 @@ void TestTForm1::errorDialogClosesAnyWay_data() {
 
 void TestTForm1::errorDialogClosesAnyWay() {
   QFETCH(int, how);
-  SetFields({"1/72", "1/144", "abc", "3"});
+  SetFields(*form_, {"1/72", "1/144", "abc", "3"});
   ModalAnswerer answerer(static_cast<ModalAnswerer::Close>(how));
-  QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+  Click(form_->BitBtn1);
   QCOMPARE(answerer.messages.size(), 1);
   // The command went on after the dialog: the reset of the bad value.
-  QCOMPARE(Fields(), (QStringList{"1/1", "1/1", "0", "0"}));
+  QCOMPARE(Fields(*form_), (QStringList{"1/1", "1/1", "0", "0"}));
   QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
@@ -485,18 +464,18 @@ void TestTForm1::helpEntriesShowTheirWindows_data() {
 
 void TestTForm1::helpEntriesShowTheirWindows() {
   QFETCH(bool, about);
-  SetFields({"1/72", "1/144", "10", "3"});
+  SetFields(*form_, {"1/72", "1/144", "10", "3"});
   ModalAnswerer answerer;
-  Choose(form_->Ayuda1, about ? form_->Acercade1 : form_->AyudadelTalvira1);
+  Choose(*form_, form_->Ayuda1, about ? form_->Acercade1 : form_->AyudadelTalvira1);
   QCOMPARE(answerer.other_windows,
            (QList<QWidget*>{about ? static_cast<QWidget*>(Form2) : static_cast<QWidget*>(Form3)}));
   QVERIFY(answerer.messages.isEmpty());
-  QCOMPARE(Fields(), (QStringList{"1/72", "1/144", "10", "3"}));
+  QCOMPARE(Fields(*form_), (QStringList{"1/72", "1/144", "10", "3"}));
 }
 
 void TestTForm1::webLinksOpenThePage() {
-  Choose(form_->Ayuda1, form_->Ayudaonline1);
-  QTest::mouseClick(form_->SpeedButton1, Qt::LeftButton);
+  Choose(*form_, form_->Ayuda1, form_->Ayudaonline1);
+  Click(form_->SpeedButton1);
   const QUrl page(talvira::WebPageAddress());
   QCOMPARE(links_.opened, (QList<QUrl>{page, page}));
 }
@@ -509,9 +488,11 @@ void TestTForm1::hotAreaFiresOnlyOnReleaseInside() {
   QVERIFY(area->isDown());
   QTest::mouseMove(area, QPoint(-20, 10));
   QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(-20, 10));
+  QCoreApplication::processEvents();
   QVERIFY(links_.opened.isEmpty());
   QTest::mousePress(area, Qt::LeftButton, {}, QPoint(10, 10));
   QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(200, 50));
+  QCoreApplication::processEvents();
   QCOMPARE(links_.opened.size(), 1);
 }
 

@@ -1,0 +1,255 @@
+// The application frame: the guard of the event loop, the fault report, the
+// start-up guard, the locale notice and the exit command, around the real
+// main window.
+#include "app/application.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/fault_report.h"
+#include "core/faults.h"
+#include "core/number_text.h"
+#include "tests/ui/main_window_driver.h"
+#include "tests/ui/modal_answerer.h"
+#include "ui/Unit1.h"
+#include "ui/glyph_button.h"
+
+using talvira::testing::Choose;
+using talvira::testing::Click;
+using talvira::testing::Fields;
+using talvira::testing::ModalAnswerer;
+using talvira::testing::SetFields;
+
+namespace {
+
+// Started as this test program with this argument, the child chooses
+// "&Salir" with a line of output still unflushed.
+constexpr const char* kExitChild = "--choose-salir";
+constexpr const char* kUnflushedLine = "still in the buffer";
+
+void Calculate(TForm1& form, bool via_menu) {
+  if (via_menu) {
+    Choose(form, form.Operaciones1, form.Calcular1);
+  } else {
+    Click(form.BitBtn1);
+  }
+}
+
+int RunExitChild() {
+  TForm1 form;
+  Form1 = &form;
+  form.show();
+  if (!QTest::qWaitForWindowActive(&form)) {
+    return 2;
+  }
+  form.Edit1->setText("12 sin terminar");
+  std::fputs(kUnflushedLine, stdout);
+  Choose(form, form.Archivo1, form.Salir1);
+  return 3;  // "&Salir" came back instead of ending the process
+}
+
+}  // namespace
+
+class TestApplication : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanup();
+
+  void fullStopRule_data();
+  void fullStopRule();
+  void faultReachesTheReport_data();
+  void faultReachesTheReport();
+  void startUpFaultIsReported_data();
+  void startUpFaultIsReported();
+  void localeNoticeRefreshesTheSeparator();
+  void salirEndsTheProcessWithZero();
+};
+
+void TestApplication::initTestCase() {
+  QLocale::setDefault(QLocale::c());
+  talvira::SetDecimalSeparator('.');
+}
+
+void TestApplication::cleanup() {
+  talvira::SetDecimalSeparator('.');
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestApplication::fullStopRule_data() {
+  QTest::addColumn<QByteArray>("message");
+  QTest::addColumn<QByteArray>("shown");
+  QTest::newRow("a letter gets the stop")
+      << QByteArray("Floating point overflow") << QByteArray("Floating point overflow.");
+  QTest::newRow("a full stop stays alone") << QByteArray("Hecho.") << QByteArray("Hecho.");
+  QTest::newRow("a question mark gets the stop") << QByteArray("¿Qué?") << QByteArray("¿Qué?.");
+  QTest::newRow("a colon gets the stop") << QByteArray("Valor:") << QByteArray("Valor:.");
+  QTest::newRow("a slash, just above the stop") << QByteArray("1/") << QByteArray("1/.");
+  QTest::newRow("a closing parenthesis stays") << QByteArray("(1/0)") << QByteArray("(1/0)");
+  QTest::newRow("an exclamation mark stays") << QByteArray("Alto!") << QByteArray("Alto!");
+  QTest::newRow("a hyphen, just below the stop, stays") << QByteArray("a-") << QByteArray("a-");
+  QTest::newRow("a trailing blank stays") << QByteArray("Fallo ") << QByteArray("Fallo ");
+  QTest::newRow("a control character stays") << QByteArray("Fallo\n") << QByteArray("Fallo\n");
+  QTest::newRow("a high byte counts unsigned")
+      << QByteArray("v\xE1lid\xF3") << QByteArray("v\xE1lid\xF3.");
+  QTest::newRow("an empty message stays empty") << QByteArray() << QByteArray();
+}
+
+void TestApplication::fullStopRule() {
+  QFETCH(QByteArray, message);
+  QFETCH(QByteArray, shown);
+  QCOMPARE(QByteArray::fromStdString(talvira::WithFullStop(message.toStdString())), shown);
+}
+
+void TestApplication::faultReachesTheReport_data() {
+  QTest::addColumn<bool>("viaMenu");
+  QTest::addColumn<QStringList>("fields");
+  QTest::addColumn<QString>("report");
+  struct Case {
+    const char* name;
+    QStringList fields;
+    const char* report;
+  };
+  const QList<Case> cases = {
+      {"mode B second value reads as zero",
+       {"1/72", "?", "10", "00"},
+       "Floating point division by zero."},
+      {"mode B both values zero", {"1/72", "?", "0", "00"}, "Invalid floating point operation."},
+      {"a value beyond the double range",
+       {"1/72", "1/144", "1E500", "0"},
+       "Floating point overflow."},
+      {"a result beyond the double range",
+       {"1/1E300", "1/1E-300", "10", "0"},
+       "Floating point overflow."},
+  };
+  for (const Case& c : cases) {
+    for (const bool via_menu : {false, true}) {
+      QTest::addRow("%s, %s", c.name, via_menu ? "menu" : "button")
+          << via_menu << c.fields << QString::fromLatin1(c.report);
+    }
+  }
+}
+
+void TestApplication::faultReachesTheReport() {
+  QFETCH(bool, viaMenu);
+  QFETCH(QStringList, fields);
+  QFETCH(QString, report);
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  ModalAnswerer answerer;
+
+  SetFields(form, fields);
+  Calculate(form, viaMenu);
+  QCOMPARE(answerer.messages.size(), 1);
+  const auto& shown = answerer.messages[0];
+  QCOMPARE(shown.title, QStringLiteral("Talvira"));
+  QCOMPARE(shown.text, report);
+  QCOMPARE(shown.icon, QMessageBox::Critical);
+  QCOMPARE(shown.buttons, QStringList{"OK"});
+  // The command ended at the fault: nothing was written.
+  QCOMPARE(Fields(form), fields);
+  QVERIFY(QWidget::mouseGrabber() == nullptr);
+  QVERIFY(!form.BitBtn1->isDown());
+  QTRY_VERIFY(form.isActiveWindow());
+
+  // The window goes on working, and so does the guard.
+  SetFields(form, {"1/72", "1/144", "10", "0"});
+  Calculate(form, viaMenu);
+  QCOMPARE(form.Edit2->text(), QStringLiteral("5"));
+  QCOMPARE(answerer.messages.size(), 1);
+  SetFields(form, fields);
+  Calculate(form, viaMenu);
+  QCOMPARE(answerer.messages.size(), 2);
+  QCOMPARE(answerer.messages[1].text, report);
+}
+
+void TestApplication::startUpFaultIsReported_data() {
+  QTest::addColumn<int>("fault");
+  QTest::addColumn<QString>("report");  // empty: no report
+  QTest::newRow("no fault") << 0 << QString();
+  QTest::newRow("a fault of the program") << 1 << "Floating point overflow.";
+  QTest::newRow("any standard exception") << 2 << "Sin ventana principal.";
+  QTest::newRow("something that is no exception") << 3 << "Unknown exception.";
+}
+
+void TestApplication::startUpFaultIsReported() {
+  QFETCH(int, fault);
+  QFETCH(QString, report);
+  ModalAnswerer answerer;
+  bool after_fault = false;
+  const int status = talvira::RunStartUp([&] {
+    switch (fault) {
+      case 1:
+        throw talvira::EOverflow();
+      case 2:
+        throw std::runtime_error("Sin ventana principal");
+      case 3:
+        throw 3;
+      default:
+        break;
+    }
+    after_fault = true;
+  });
+  QCOMPARE(status, 0);
+  QCOMPARE(after_fault, report.isEmpty());
+  if (report.isEmpty()) {
+    QVERIFY(answerer.messages.isEmpty());
+  } else {
+    QCOMPARE(answerer.messages.size(), 1);
+    QCOMPARE(answerer.messages[0].title, QStringLiteral("Talvira"));
+    QCOMPARE(answerer.messages[0].text, report);
+  }
+}
+
+void TestApplication::localeNoticeRefreshesTheSeparator() {
+  const QByteArray saved = qgetenv("LC_ALL");
+  qputenv("LC_ALL", "es_ES.UTF-8");
+  QEvent spanish(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &spanish);
+  const char seen_spanish = talvira::DecimalSeparator();
+  qputenv("LC_ALL", "C");
+  QEvent plain(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &plain);
+  const char seen_plain = talvira::DecimalSeparator();
+  qputenv("LC_ALL", saved);
+  if (seen_spanish == '.') {
+    QSKIP("the es_ES.UTF-8 locale is not generated on this machine");
+  }
+  QCOMPARE(seen_spanish, ',');
+  QCOMPARE(seen_plain, '.');
+}
+
+void TestApplication::salirEndsTheProcessWithZero() {
+  QProcess child;
+  child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kExitChild)});
+  QVERIFY(child.waitForFinished(30000));
+  QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(child.exitCode(), 0);
+  // An ordinary exit: the run time flushed what was still buffered.
+  QCOMPARE(child.readAllStandardOutput(), QByteArray(kUnflushedLine));
+}
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  talvira::Application application(argc, argv);
+  if (argc == 2 && std::string(argv[1]) == kExitChild) {
+    return RunExitChild();
+  }
+  TestApplication test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "application_test.moc"
