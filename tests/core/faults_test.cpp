@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"InvalidOp", [] { throw EInvalidOp(); }, "Invalid floating point operation"},
         FaultCase{"Overflow", [] { throw EOverflow(); }, "Floating point overflow"},
         FaultCase{"Underflow", [] { throw EUnderflow(); }, "Floating point underflow"}),
-    [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FaultCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace talvira
