@@ -48,7 +48,6 @@ void Calculate(TForm1& form, bool via_menu) {
 
 int RunExitChild() {
   TForm1 form;
-  Form1 = &form;
   form.show();
   if (!QTest::qWaitForWindowActive(&form)) {
     return 2;

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 
 #include "app/links/open_link.h"
@@ -49,14 +51,19 @@ class LinkRecorder : public QObject {
   Q_OBJECT
 
  public:
-  QList<QUrl> opened;
+  Q_INVOKABLE void Open(const QUrl& url) { opened.append(url); }
 
- public slots:
-  void Open(const QUrl& url) { opened.append(url); }
+  QList<QUrl> opened;
 };
 
 class TestTForm1 : public QObject {
   Q_OBJECT
+
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<TForm2> about_;
+  std::unique_ptr<TForm3> help_;
+  LinkRecorder links_;
+  qsizetype windows_before_ = 0;
 
  private slots:
   void initTestCase();
@@ -86,13 +93,7 @@ class TestTForm1 : public QObject {
   void webLinksOpenThePage();
   void hotAreaFiresOnlyOnReleaseInside();
   void glyphsUseTheirHalvesWithBottomLeftTransparent();
-
- private:
-  std::unique_ptr<TForm1> form_;
-  std::unique_ptr<TForm2> about_;
-  std::unique_ptr<TForm3> help_;
-  LinkRecorder links_;
-  qsizetype windows_before_ = 0;
+  void pressedButtonShiftsItsGlyph();
 };
 
 void TestTForm1::initTestCase() {
@@ -482,6 +483,14 @@ void TestTForm1::webLinksOpenThePage() {
 
 void TestTForm1::hotAreaFiresOnlyOnReleaseInside() {
   talvira::HotArea* area = form_->SpeedButton1;
+  QVERIFY(!area->hovered());
+  QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), area->mapToGlobal(QPointF(10, 10)));
+  QCoreApplication::sendEvent(area, &enter);
+  QVERIFY(area->hovered());
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(area, &leave);
+  QVERIFY(!area->hovered());
+
   QCOMPARE(area->focusPolicy(), Qt::NoFocus);
   QCOMPARE(area->cursor().shape(), Qt::PointingHandCursor);
   QTest::mousePress(area, Qt::LeftButton, {}, QPoint(10, 10));
@@ -512,6 +521,30 @@ void TestTForm1::glyphsUseTheirHalvesWithBottomLeftTransparent() {
   QCOMPARE(qAlpha(disabled.pixel(15, 0)), 0);
   QVERIFY(!form_->BitBtn1->enabled_glyph().isNull());
   QVERIFY(!form_->BitBtn2->disabled_glyph().isNull());
+}
+
+// The top-left corner of the glyph's red, as drawn on the button.
+static QPoint RedCorner(const QImage& picture) {
+  QPoint corner(picture.width(), picture.height());
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      if (qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80) {
+        corner = QPoint(std::min(corner.x(), x), std::min(corner.y(), y));
+      }
+    }
+  }
+  return corner;
+}
+
+void TestTForm1::pressedButtonShiftsItsGlyph() {
+  talvira::GlyphButton* button = form_->BitBtn1;
+  const QPoint up = RedCorner(button->grab().toImage());
+  button->setDown(true);
+  const QPoint down = RedCorner(button->grab().toImage());
+  button->setDown(false);
+  QVERIFY(up.x() < button->width() / 2);
+  QCOMPARE(down - up, QPoint(1, 1));
 }
 
 QTEST_MAIN(TestTForm1)
