@@ -1,0 +1,51 @@
+// The commands of the main window run many times over from a fixed table of
+// situations, each with the field texts and the one message box (if any)
+// that it must leave: ordinary results in both modes, every message of the
+// converter, the three fault reports, and the reset.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <random>
+
+#include "tests/ui/instant_answerer.h"
+#include "ui/Unit1.h"
+
+namespace talvira::testing {
+
+struct StressSituation {
+  const char* name = "";
+  bool reset = false;  // Borrar instead of Calcular
+  QStringList fields;  // ComboBox1, ComboBox2, Edit1, Edit2 before the command
+  QStringList after;   // and after it
+  AnsweredBox box;     // an empty title: no box at all
+};
+
+const QList<StressSituation>& StressSituations();
+
+enum class Channel { kButton, kMenu };
+
+class CommandStress {
+ public:
+  CommandStress(TForm1& form, InstantAnswerer& answerer) : form_(form), answerer_(answerer) {}
+
+  // Runs one situation through the button or the menu entry; an empty text
+  // when everything came out as it must, else what went wrong.
+  QString Run(const StressSituation& situation, Channel channel);
+
+  // Runs `count` situations drawn from a fixed seed, with either channel;
+  // stops at the first that goes wrong and returns its description.
+  QString RunMany(int count);
+
+ private:
+  void SetFields(const QStringList& texts);
+  QStringList Fields() const;
+
+  TForm1& form_;
+  InstantAnswerer& answerer_;
+  std::mt19937 random_{20261222};
+  int runs_ = 0;
+};
+
+}  // namespace talvira::testing

@@ -1,0 +1,98 @@
+#include "tests/ui/stress_measure.h"
+
+#include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "core/faults.h"
+#include "core/number_text.h"
+#include "tests/ui/command_stress.h"
+#include "tests/ui/instant_answerer.h"
+#include "ui/Unit1.h"
+
+namespace talvira::testing {
+namespace {
+
+constexpr int kCommandsPerBlock = 10'000;
+constexpr int kDefaultBlocks = 10;
+
+long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) {
+      return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+  }
+  return -1;
+}
+
+// Nanoseconds per byte to read (and refuse) a text of `size` digits, over enough
+// repetitions to fill a fifth of a second.
+double ReadingNanosecondsPerByte(std::size_t size) {
+  const std::string digits(size, '7');
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  long repetitions = 0;
+  while (Clock::now() - start < std::chrono::milliseconds(200)) {
+    try {
+      (void)ReadNumber(digits);
+    } catch (const EOverflow&) {
+      // A kilobyte of digits still fits the extended range, not a double.
+    } catch (const EConvertError&) {
+      // From about 4933 digits on the text leaves the extended range.
+    }
+    ++repetitions;
+  }
+  const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
+  return spent.count() / static_cast<double>(repetitions) / static_cast<double>(size);
+}
+
+}  // namespace
+
+int MeasureStress(int argc, char** argv) {
+  const int blocks = argc >= 3 ? std::atoi(argv[2]) : kDefaultBlocks;
+  SetDecimalSeparator('.');
+  InstantAnswerer answerer;
+  TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowActive(&form)) {
+    std::fprintf(stderr, "measure: the main window never became active\n");
+    return 1;
+  }
+  Form1 = &form;
+  CommandStress stress(form, answerer);
+
+  std::printf("resident memory before any command: %ld kB\n", ResidentKilobytes());
+  // The first block warms up what Qt allocates once (fonts, styles, caches).
+  QString failure = stress.RunMany(kCommandsPerBlock);
+  const long warmed = ResidentKilobytes();
+  std::printf("after a warm-up block of %d commands: %ld kB\n", kCommandsPerBlock, warmed);
+  long last = warmed;
+  for (int block = 1; block <= blocks && failure.isEmpty(); ++block) {
+    const auto start = std::chrono::steady_clock::now();
+    failure = stress.RunMany(kCommandsPerBlock);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    last = ResidentKilobytes();
+    std::printf("after block %d: %ld kB (%.0f commands/s)\n", block, last,
+                kCommandsPerBlock / spent.count());
+  }
+  std::printf("growth over %d blocks after the warm-up: %ld kB\n", blocks, last - warmed);
+
+  for (const std::size_t size :
+       {std::size_t{1} << 10, std::size_t{1} << 14, std::size_t{1} << 17, std::size_t{1} << 20}) {
+    std::printf("reading a text of %zu digits: %.2f ns per byte\n", size,
+                ReadingNanosecondsPerByte(size));
+  }
+  Form1 = nullptr;
+  if (!failure.isEmpty()) {
+    std::fprintf(stderr, "measure: %s\n", qPrintable(failure));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace talvira::testing
