@@ -4,9 +4,11 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "tests/core/recording_fields.h"
 #include "tests/core/row_name.h"
 #include "tests/core/separator_guard.h"
+#include "tests/core/x87_number_rules.h"
 
 namespace talvira {
 namespace {
@@ -317,6 +320,47 @@ TEST(Calcular, WorksNormallyAfterEachKindOfFault) {
     EXPECT_STREQ(OutcomeName(RunCalcular(converter)), OutcomeName(Outcome::kCompleted));
     EXPECT_EQ(fields.events(), std::vector<std::string>{"ComboBox2 <- 1/102.857142857143"})
         << fault.edit1 << " / " << fault.edit2;
+  }
+}
+
+// Both operations on the x87 unit, rounded once to double, formatted there
+// too; huge exponents make intermediates beyond the double range.
+TEST(Calcular, AgreesWithTheHardwareOnRandomFields) {
+  if (!x87::kAvailable) {
+    GTEST_SKIP() << "long double is not the x87 extended format here";
+  }
+  std::mt19937_64 random(1144);
+  std::uniform_int_distribution<int> mantissa(1, 999999);
+  std::uniform_int_distribution<int> exponent(-12, 12);
+  std::uniform_int_distribution<int> huge(-300, 300);
+  auto number = [&](bool allow_huge) {
+    const int e = allow_huge && random() % 4 == 0 ? huge(random) : exponent(random);
+    return std::to_string(mantissa(random)) + "E" + std::to_string(e);
+  };
+  for (int i = 0; i < 4000; ++i) {
+    const bool mode_b = i % 2 != 0;
+    const std::string value = number(true);
+    const std::string origin = "1/" + number(true);
+    const std::string other = mode_b ? number(true) : "1/" + number(true);
+    RecordingFields fields(origin, mode_b ? "?" : other, value, mode_b ? other : "0");
+    Converter converter(fields);
+    const Outcome outcome = RunCalcular(converter);
+    const long double wide =
+        mode_b ? static_cast<long double>(converter.Valor1) / converter.Valor2 * converter.Escala1
+               : static_cast<long double>(converter.Valor1) * converter.Escala1 / converter.Escala2;
+    const auto expected = static_cast<double>(wide);
+    const std::string fields_text = origin + " " + other + " " + value;
+    if (std::isinf(expected)) {
+      EXPECT_STREQ(OutcomeName(outcome), OutcomeName(Outcome::kOverflow)) << fields_text;
+    } else {
+      const std::string text = x87::Format(expected, '.');
+      EXPECT_EQ(fields.events(),
+                std::vector<std::string>{mode_b ? "ComboBox2 <- 1/" + text : "Edit2 <- " + text})
+          << fields_text;
+    }
+    if (HasFailure()) {
+      return;
+    }
   }
 }
 
