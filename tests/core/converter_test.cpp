@@ -349,9 +349,9 @@ TEST(Calcular, AgreesWithTheHardwareOnRandomFields) {
         mode_b ? static_cast<long double>(converter.Valor1) / converter.Valor2 * converter.Escala1
                : static_cast<long double>(converter.Valor1) * converter.Escala1 / converter.Escala2;
     const auto expected = static_cast<double>(wide);
-    const std::string fields_text = origin + " " + other + " " + value;
     if (std::isinf(expected)) {
-      EXPECT_STREQ(OutcomeName(outcome), OutcomeName(Outcome::kOverflow)) << fields_text;
+      EXPECT_STREQ(OutcomeName(outcome), OutcomeName(Outcome::kOverflow))
+          << origin << " " << other << " " << value;
     } else {
       const std::string text = x87::Format(expected, '.');
       EXPECT_EQ(fields.events(),
