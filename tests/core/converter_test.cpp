@@ -356,7 +356,7 @@ TEST(Calcular, AgreesWithTheHardwareOnRandomFields) {
       const std::string text = x87::Format(expected, '.');
       EXPECT_EQ(fields.events(),
                 std::vector<std::string>{mode_b ? "ComboBox2 <- 1/" + text : "Edit2 <- " + text})
-          << fields_text;
+          << origin << " " << other << " " << value;
     }
     if (HasFailure()) {
       return;
