@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "ui/window_placement.h"
+
 namespace talvira {
 namespace {
 
@@ -30,9 +32,10 @@ void ShowStopMessage(QWidget* owner, const QString& title, const QString& text) 
   box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint);
   const QPointer<QWidget> was_active = WorkingWindow();
-  if (owner == nullptr && was_active != nullptr) {
+  if (was_active != nullptr) {
     box.setScreen(was_active->screen());
   }
+  new CentreOnFirstShow(&box, CentreOnFirstShow::Area::kOwnScreen);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   // The caption alone, as on the system's own message boxes.
   ok->setIcon(QIcon());

@@ -11,8 +11,8 @@ namespace talvira {
 // and a single "OK" button that is both default (Enter) and escape (Esc)
 // button; the title bar offers only Close. Built for this one message,
 // modal to the whole program and destroyed when closed; returns once the
-// user has closed it in any way. Centred on `owner`, or on the screen of
-// the active window when there is no owner.
+// user has closed it in any way. Centred on the monitor of the window the
+// user was working in.
 void ShowStopMessage(QWidget* owner, const QString& title, const QString& text);
 
 // The converter's error dialog: ShowStopMessage titled "Error".

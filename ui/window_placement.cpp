@@ -15,7 +15,8 @@ QPoint CentredPosition(const QRect& desktop, const QSize& outer) {
   return desktop.topLeft() + QPoint(left, top);
 }
 
-CentreOnFirstShow::CentreOnFirstShow(QWidget* window) : QObject(window), window_(window) {
+CentreOnFirstShow::CentreOnFirstShow(QWidget* window, Area area)
+    : QObject(window), window_(window), area_(area) {
   window_->installEventFilter(this);
 }
 
@@ -30,10 +31,20 @@ bool CentreOnFirstShow::eventFilter(QObject* watched, QEvent* event) {
         Place();
       }
       break;
+    // A window may still settle its size once shown (a message box does);
+    // until the frame is known it stays centred by its bare size.
+    case QEvent::Resize:
+      if (shown_) {
+        const bool framed = !FrameMargins().isNull();
+        Place();
+        if (framed) {
+          window_->removeEventFilter(this);
+        }
+      }
+      break;
     // The framing itself need not move or resize the window, but it comes
     // before the window is first painted or activated.
     case QEvent::Move:
-    case QEvent::Resize:
     case QEvent::Paint:
     case QEvent::WindowActivate:
       if (shown_ && !FrameMargins().isNull()) {
@@ -61,7 +72,9 @@ void CentreOnFirstShow::Place() {
     return;
   }
   const QSize outer = window_->size().grownBy(FrameMargins());
-  window_->move(CentredPosition(screen->virtualGeometry(), outer));
+  const QRect desktop =
+      area_ == Area::kVirtualDesktop ? screen->virtualGeometry() : screen->geometry();
+  window_->move(CentredPosition(desktop, outer));
 }
 
 }  // namespace talvira

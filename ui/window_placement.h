@@ -25,7 +25,12 @@ class CentreOnFirstShow : public QObject {
   Q_OBJECT
 
  public:
-  explicit CentreOnFirstShow(QWidget* window);
+  enum class Area {
+    kVirtualDesktop,  // all monitors together
+    kOwnScreen,       // the monitor the window is on (QWidget::screen())
+  };
+
+  explicit CentreOnFirstShow(QWidget* window, Area area = Area::kVirtualDesktop);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,6 +40,7 @@ class CentreOnFirstShow : public QObject {
   void Place();
 
   QWidget* window_;
+  Area area_;
   bool shown_ = false;
 };
 

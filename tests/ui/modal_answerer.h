@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
+#include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -19,6 +21,8 @@ struct ShownMessage {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
   bool ok_is_default_and_escape = false;
+  QRect frame;   // where the box stood, frame included
+  QRect screen;  // the monitor it stood on
 };
 
 class ModalAnswerer : public QObject {
@@ -55,6 +59,8 @@ class ModalAnswerer : public QObject {
     QAbstractButton* ok = box->buttons().value(0);
     shown.ok_is_default_and_escape =
         ok != nullptr && box->defaultButton() == ok && box->escapeButton() == ok;
+    shown.frame = box->frameGeometry();
+    shown.screen = box->screen()->geometry();
     messages.append(shown);
     // A box that ignored the answer shows up here again; past a few tries
     // it is closed by force so that the test ends, failing on the count.

@@ -25,6 +25,7 @@
 #include "ui/Unit3.h"
 #include "ui/glyph_button.h"
 #include "ui/hot_area.h"
+#include "ui/window_placement.h"
 
 using talvira::testing::Choose;
 using talvira::testing::Click;
@@ -88,6 +89,7 @@ class TestTForm1 : public QObject {
   void menuEntryDoesWhatItsButtonDoes();
   void errorDialogClosesAnyWay_data();
   void errorDialogClosesAnyWay();
+  void errorDialogIsCentredOnTheScreen();
   void helpEntriesShowTheirWindows_data();
   void helpEntriesShowTheirWindows();
   void webLinksOpenThePage();
@@ -455,6 +457,16 @@ void TestTForm1::errorDialogClosesAnyWay() {
   // The command went on after the dialog: the reset of the bad value.
   QCOMPARE(Fields(*form_), (QStringList{"1/1", "1/1", "0", "0"}));
   QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void TestTForm1::errorDialogIsCentredOnTheScreen() {
+  form_->move(0, 0);
+  SetFields(*form_, {"1/72", "1/144", "abc", "3"});
+  ModalAnswerer answerer;
+  Click(form_->BitBtn1);
+  QCOMPARE(answerer.messages.size(), 1);
+  const QRect frame = answerer.messages[0].frame;
+  QCOMPARE(frame.topLeft(), talvira::CentredPosition(answerer.messages[0].screen, frame.size()));
 }
 
 void TestTForm1::helpEntriesShowTheirWindows_data() {
