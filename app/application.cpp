@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QWidget>
 #include <exception>
 
@@ -48,6 +49,9 @@ void ReportCurrentFault() noexcept {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromLatin1(kTitle));
   setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+  // The cogwheel of the title bar and the taskbar; the About and Help
+  // windows clear it for themselves.
+  setWindowIcon(QIcon(QStringLiteral(":/talvira/talvira.ico")));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

@@ -4,6 +4,7 @@
 #include "app/application.h"
 
 #include <QComboBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -75,6 +76,7 @@ class TestApplication : public QObject {
   void startUpFaultIsReported();
   void localeNoticeRefreshesTheSeparator();
   void salirEndsTheProcessWithZero();
+  void desktopIdentity();
 };
 
 void TestApplication::initTestCase() {
@@ -239,6 +241,15 @@ void TestApplication::salirEndsTheProcessWithZero() {
   QCOMPARE(child.exitCode(), 0);
   // An ordinary exit: the run time flushed what was still buffered.
   QCOMPARE(child.readAllStandardOutput(), QByteArray(kUnflushedLine));
+}
+
+// The desktop matches the running window to its entry and icon by these.
+void TestApplication::desktopIdentity() {
+  QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Talvira"));
+  QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Talvira"));
+  const QIcon icon = QApplication::windowIcon();
+  QVERIFY(!icon.isNull());
+  QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
 }
 
 int main(int argc, char* argv[]) {
