@@ -50,8 +50,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QString::fromLatin1(kTitle));
   setDesktopFileName(QString::fromLatin1(kDesktopFileName));
   // The cogwheel of the title bar and the taskbar; the About and Help
-  // windows clear it for themselves.
-  setWindowIcon(QIcon(QStringLiteral(":/talvira/talvira.ico")));
+  // windows clear it for themselves. The PNG holds the pixels of the .ico and
+  // spares the start-up Qt's ICO plugin.
+  setWindowIcon(QIcon(QStringLiteral(":/talvira/talvira-32.png")));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

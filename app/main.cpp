@@ -7,11 +7,15 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/window_fonts.h"
 
 int main(int argc, char* argv[]) {
   // The decimal separator must be known before any window exists.
   talvira::RefreshDecimalSeparator();
   talvira::Application application(argc, argv);
+  // Every window's font from the start: the edit fields would otherwise lay
+  // out their text in Qt's default font first and load a second face.
+  QApplication::setFont(talvira::WindowFont());
 
   // Owned here so that they go before the application object does.
   std::unique_ptr<TForm1> main_window;

@@ -17,6 +17,7 @@
 #include "ui/error_dialog.h"
 #include "ui/glyph_button.h"
 #include "ui/hot_area.h"
+#include "ui/window_fonts.h"
 #include "ui/window_placement.h"
 #include "ui/windows1252.h"
 
@@ -25,15 +26,6 @@ TForm1* Form1 = nullptr;
 namespace {
 
 using talvira::Field;
-
-// The designed window font; Liberation Sans has its metrics where it is missing.
-QFont WindowFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-  font.setPixelSize(11);
-  font.setWeight(QFont::Normal);
-  return font;
-}
 
 QLabel* CaptionLabel(const QString& text, int left, int top, QWidget* client) {
   auto* label = new QLabel(text, client);
@@ -85,7 +77,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), converter_(*this) {
   setWindowTitle(QStringLiteral("Talvira"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-  setFont(WindowFont());
+  setFont(talvira::WindowFont());
 
   auto* client = new QWidget(this);
   client->setFixedSize(kClientWidth, kClientHeight);

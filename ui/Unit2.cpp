@@ -9,6 +9,7 @@
 #include "app/links/open_link.h"
 #include "ui/info_dialog.h"
 #include "ui/link_label.h"
+#include "ui/window_fonts.h"
 #include "ui/window_placement.h"
 
 TForm2* Form2 = nullptr;

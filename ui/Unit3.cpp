@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "ui/info_dialog.h"
+#include "ui/window_fonts.h"
 
 TForm3* Form3 = nullptr;
 
@@ -38,8 +39,8 @@ void TForm3::setVisible(bool visible) {
 }
 
 void TForm3::CreateControls() {
-  const QFont heading = talvira::SansSerifFont(13, true);
-  const QFont note = talvira::SansSerifFont(11, true);
+  const QFont heading = talvira::WindowFont(13, true);
+  const QFont note = talvira::WindowFont(11, true);
   const auto label = [this](const char* name, const char* text, QPoint topLeft,
                             const QFont* font = nullptr) {
     auto* created = new QLabel(QString::fromUtf8(text), this);

@@ -1,6 +1,7 @@
 #include "ui/error_dialog.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
@@ -28,6 +29,9 @@ QWidget* WorkingWindow() {
 void ShowStopMessage(QWidget* owner, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::NoButton, owner);
   box.setTextFormat(Qt::PlainText);
+  // The desktop's own font, not the program's 11 px window font that the
+  // application carries.
+  box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint);

@@ -8,23 +8,9 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include "ui/window_fonts.h"
+
 namespace talvira {
-
-QFont SansSerifFont(int pixelSize, bool bold) {
-  QFont font;
-  font.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-  font.setPixelSize(pixelSize);
-  font.setBold(bold);
-  return font;
-}
-
-QFont ArialBoldFont(int pixelSize) {
-  QFont font;
-  font.setFamilies(QStringList{QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-  font.setPixelSize(pixelSize);
-  font.setBold(true);
-  return font;
-}
 
 void SetUpInfoDialog(QDialog& dialog, const QString& caption, QSize clientSize) {
   dialog.setWindowTitle(caption);
@@ -42,7 +28,7 @@ void SetUpInfoDialog(QDialog& dialog, const QString& caption, QSize clientSize) 
   white.setColor(QPalette::Window, Qt::white);
   dialog.setPalette(white);
   dialog.setAutoFillBackground(true);
-  dialog.setFont(SansSerifFont(11));
+  dialog.setFont(WindowFont());
 }
 
 QLabel* PlaceLabel(QLabel* label, const char* name, QPoint topLeft) {

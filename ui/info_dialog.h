@@ -14,15 +14,6 @@ class QLabel;
 
 namespace talvira {
 
-// The designed family first, then its metric twin on Linux: without the
-// second, fontconfig answers "MS Sans Serif" with a wider face that overflows
-// the longest lines. `pixelSize` 11 is the window font, 13 the Help window's
-// headings.
-QFont SansSerifFont(int pixelSize, bool bold = false);
-
-// "Arial" (Liberation Sans where it is missing) at `pixelSize`, bold.
-QFont ArialBoldFont(int pixelSize);
-
 // Caption, dialog border with a close button only, fixed client size, white
 // ground and the 11 px window font.
 void SetUpInfoDialog(QDialog& dialog, const QString& caption, QSize clientSize);

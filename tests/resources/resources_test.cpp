@@ -230,6 +230,11 @@ class ResourcesTest : public QObject {
     QCOMPARE(qAlpha(icon.pixel(16, 0)), 255);  // the top tooth's outline
     QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
     QVERIFY(QIcon(path).availableSizes().contains(QSize(32, 32)));
+
+    // The window icon is the same picture, pixel for pixel.
+    const QImage windowIcon(QStringLiteral(":/talvira/talvira-32.png"));
+    QCOMPARE(windowIcon.convertToFormat(QImage::Format_ARGB32),
+             icon.convertToFormat(QImage::Format_ARGB32));
   }
 };
 
