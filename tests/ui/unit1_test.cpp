@@ -155,6 +155,7 @@ void TestTForm1::controlsStandWhereDesigned() {
       {"Edit1", form_->Edit1},         {"Edit2", form_->Edit2},
       {"BitBtn1", form_->BitBtn1},     {"BitBtn2", form_->BitBtn2}};
   QWidget* widget = controls.value(control);
+  QVERIFY2(widget != nullptr, qPrintable(control));
   QCOMPARE(widget->geometry(), place);
   QCOMPARE(widget->parentWidget(), form_->centralWidget());
 }
