@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/core/extended_hex.h"
+
 namespace talvira {
 namespace {
 
@@ -44,13 +46,6 @@ constexpr unsigned kDivideByZero = FloatFlags::kDivideByZero;
 constexpr unsigned kOverflow = FloatFlags::kOverflow;
 constexpr unsigned kUnderflow = FloatFlags::kUnderflow;
 constexpr unsigned kInexact = FloatFlags::kInexact;
-
-std::string Hex(Extended x) {
-  std::ostringstream out;
-  out << (x.negative() ? '-' : '+') << std::hex << std::uppercase << std::setfill('0')
-      << std::setw(4) << x.biased_exponent() << ':' << std::setw(16) << x.significand();
-  return out.str();
-}
 
 // ---------------------------------------------------------------------------
 

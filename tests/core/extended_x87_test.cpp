@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/extended.h"
+#include "tests/core/extended_hex.h"
 
 #if defined(__x86_64__) && defined(__GNUC__) && LDBL_MANT_DIG == 64
 #define TALVIRA_HAVE_X87 1
@@ -26,13 +27,6 @@
 
 namespace talvira {
 namespace {
-
-std::string Hex(Extended x) {
-  std::ostringstream out;
-  out << (x.negative() ? '-' : '+') << std::hex << std::uppercase << std::setfill('0')
-      << std::setw(4) << x.biased_exponent() << ':' << std::setw(16) << x.significand();
-  return out.str();
-}
 
 std::uint64_t BitsOf(double d) {
   std::uint64_t bits = 0;

@@ -11,16 +11,10 @@
 #include <vector>
 
 #include "core/extended.h"
+#include "tests/core/extended_hex.h"
 
 namespace talvira {
 namespace {
-
-std::string Hex(Extended x) {
-  std::ostringstream out;
-  out << (x.negative() ? '-' : '+') << std::hex << std::uppercase << std::setfill('0')
-      << std::setw(4) << x.biased_exponent() << ':' << std::setw(16) << x.significand();
-  return out.str();
-}
 
 // 10^j exactly, as little-endian 32-bit limbs: slow and obviously right.
 std::vector<std::uint32_t> ExactPowerOfTen(int j) {
