@@ -6,12 +6,17 @@
 
 #include "core/faults.h"
 #include "core/number_text.h"
+#include "fuzz/fuzz_check.h"
+#include "tests/core/recording_fields.h"
 
 namespace talvira::fuzz {
 namespace {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the oracle needs long double to be the x87 extended format");
+
+constexpr auto DialogEvent = &RecordingFields::DialogEvent;
+constexpr auto WriteEvent = &RecordingFields::WriteEvent;
 
 constexpr const char* kZeroValue = "Cero no es un valor v\xE1lido";
 constexpr const char* kBadValueModeB = "El valor introducido no es v\xE1lido";
@@ -32,7 +37,7 @@ bool RoundsToDouble(long double exact, double& rounded) {
 CalcularOutcome ModeB(const std::array<std::string, 4>& texts, NumberMembers members) {
   CalcularOutcome outcome{{}, CalcularFault::kNone, members};
   if (TextOf(texts, Field::Edit2) == "0") {
-    outcome.events.push_back(FieldEvent::Dialog(kZeroValue));
+    outcome.events.push_back(DialogEvent(kZeroValue));
     return outcome;
   }
   NumberMembers& m = outcome.members;
@@ -41,8 +46,8 @@ CalcularOutcome ModeB(const std::array<std::string, 4>& texts, NumberMembers mem
     m.valor2 = ReadNumber(TextOf(texts, Field::Edit2));
     m.escala1 = ReadScale(TextOf(texts, Field::ComboBox1));
   } catch (const EConvertError&) {
-    outcome.events = {FieldEvent::Dialog(kBadValueModeB), FieldEvent::Write(Field::Edit1, "0"),
-                      FieldEvent::Write(Field::Edit2, "0")};
+    outcome.events = {DialogEvent(kBadValueModeB), WriteEvent(Field::Edit1, "0"),
+                      WriteEvent(Field::Edit2, "0")};
     return outcome;
   } catch (const EOverflow&) {
     outcome.fault = CalcularFault::kOverflow;
@@ -58,10 +63,10 @@ CalcularOutcome ModeB(const std::array<std::string, 4>& texts, NumberMembers mem
     return outcome;
   }
   if (m.escala1 == 0.0) {
-    outcome.events.push_back(FieldEvent::Dialog(kZeroScale));
+    outcome.events.push_back(DialogEvent(kZeroScale));
     return outcome;
   }
-  outcome.events.push_back(FieldEvent::Write(Field::ComboBox2, ScaleText(found)));
+  outcome.events.push_back(WriteEvent(Field::ComboBox2, ScaleText(found)));
   return outcome;
 }
 
@@ -73,17 +78,16 @@ CalcularOutcome ModeA(const std::array<std::string, 4>& texts, NumberMembers mem
     m.escala1 = ReadScale(TextOf(texts, Field::ComboBox1));
     m.escala2 = ReadScale(TextOf(texts, Field::ComboBox2));
   } catch (const EConvertError&) {
-    outcome.events = {FieldEvent::Dialog(kBadValueModeA),
-                      FieldEvent::Write(Field::ComboBox1, "1/1"),
-                      FieldEvent::Write(Field::ComboBox2, "1/1"),
-                      FieldEvent::Write(Field::Edit1, "0"), FieldEvent::Write(Field::Edit2, "0")};
+    outcome.events = {DialogEvent(kBadValueModeA), WriteEvent(Field::ComboBox1, "1/1"),
+                      WriteEvent(Field::ComboBox2, "1/1"), WriteEvent(Field::Edit1, "0"),
+                      WriteEvent(Field::Edit2, "0")};
     return outcome;
   } catch (const EOverflow&) {
     outcome.fault = CalcularFault::kOverflow;
     return outcome;
   }
   if (m.escala1 == 0.0 || m.escala2 == 0.0) {
-    outcome.events.push_back(FieldEvent::Dialog(kZeroScale));
+    outcome.events.push_back(DialogEvent(kZeroScale));
     return outcome;
   }
   double converted = 0.0;
@@ -91,7 +95,7 @@ CalcularOutcome ModeA(const std::array<std::string, 4>& texts, NumberMembers mem
     outcome.fault = CalcularFault::kOverflow;
     return outcome;
   }
-  outcome.events.push_back(FieldEvent::Write(Field::Edit2, FormatNumber(converted)));
+  outcome.events.push_back(WriteEvent(Field::Edit2, FormatNumber(converted)));
   return outcome;
 }
 
@@ -113,6 +117,14 @@ std::string Describe(CalcularFault fault) {
       return "EOverflow";
   }
   return "?";
+}
+
+std::string Describe(const std::vector<std::string>& events) {
+  std::string described = "[";
+  for (const std::string& event : events) {
+    described += " " + Quoted(event);
+  }
+  return described + " ]";
 }
 
 std::string Describe(const NumberMembers& members) {

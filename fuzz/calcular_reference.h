@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/recording_fields.h"
+#include "core/converter.h"
 
 namespace talvira::fuzz {
 
@@ -31,7 +31,7 @@ struct NumberMembers {
 };
 
 struct CalcularOutcome {
-  std::vector<FieldEvent> events;
+  std::vector<std::string> events;  // as RecordingFields records them
   CalcularFault fault = CalcularFault::kNone;
   NumberMembers members;
 };
@@ -41,6 +41,7 @@ struct CalcularOutcome {
 CalcularOutcome ExpectedCalcular(const std::array<std::string, 4>& texts, NumberMembers members);
 
 std::string Describe(CalcularFault fault);
+std::string Describe(const std::vector<std::string>& events);
 std::string Describe(const NumberMembers& members);
 
 }  // namespace talvira::fuzz

@@ -15,7 +15,7 @@
 #include "core/number_text.h"
 #include "fuzz/calcular_reference.h"
 #include "fuzz/fuzz_check.h"
-#include "fuzz/recording_fields.h"
+#include "tests/core/recording_fields.h"
 
 namespace talvira::fuzz {
 namespace {
@@ -58,13 +58,12 @@ std::string Shown(const std::array<std::string, 4>& texts) {
 }
 
 void CheckCalcular(const std::array<std::string, 4>& texts) {
-  RecordingFields fields;
+  RecordingFields fields(texts[0], texts[1], texts[2], texts[3]);
   Converter converter(fields);
   converter.Valor1 = kMembersBefore.valor1;
   converter.Valor2 = kMembersBefore.valor2;
   converter.Escala1 = kMembersBefore.escala1;
   converter.Escala2 = kMembersBefore.escala2;
-  fields.Load(texts);
 
   const CalcularOutcome expected = ExpectedCalcular(texts, kMembersBefore);
   const CalcularFault fault = RunCalcular(converter);
@@ -80,7 +79,7 @@ void CheckCalcular(const std::array<std::string, 4>& texts) {
   fields.Load({"1/72", "1/144", "10", "0"});
   const CalcularFault next = RunCalcular(converter);
   Require(next == CalcularFault::kNone && fields.events().size() == 1 &&
-              fields.events()[0] == FieldEvent::Write(Field::Edit2, "5"),
+              fields.events()[0] == RecordingFields::WriteEvent(Field::Edit2, "5"),
           "an ordinary calculation after the run gives 5",
           shown + ": then " + Describe(next) + " " + Describe(fields.events()));
 }

@@ -23,15 +23,29 @@ class RecordingFields : public ConverterFields {
 
   void SetText(Field field, std::string_view text) override {
     texts_[Index(field)] = std::string(text);
-    events_.push_back(std::string(Name(field)) + " <- " + std::string(text));
+    events_.push_back(WriteEvent(field, text));
   }
 
   void ShowErrorDialog(std::string_view message) override {
-    events_.push_back("dialog: " + std::string(message));
+    events_.push_back(DialogEvent(message));
   }
 
   // What the user types between two commands: not recorded.
   void Type(Field field, std::string text) { texts_[Index(field)] = std::move(text); }
+
+  // All four texts anew, and the events forgotten.
+  void Load(std::array<std::string, 4> texts) {
+    texts_ = std::move(texts);
+    events_.clear();
+  }
+
+  // The events as recorded, for writing down what a run must do.
+  static std::string WriteEvent(Field field, std::string_view text) {
+    return std::string(Name(field)) + " <- " + std::string(text);
+  }
+  static std::string DialogEvent(std::string_view message) {
+    return "dialog: " + std::string(message);
+  }
 
   // "Edit2 <- 5", "dialog: La escala no puede ser 1/0", ...
   const std::vector<std::string>& events() const { return events_; }
