@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <functional>
 
+#include "app/identity.h"
+
 namespace talvira {
 
 class Application : public QApplication {
@@ -17,7 +19,7 @@ class Application : public QApplication {
   // (a display name would be appended to every one of them).
   static constexpr const char* kTitle = "Talvira";
   // The desktop entry the packaging installs.
-  static constexpr const char* kDesktopFileName = "org.example.Talvira";
+  static constexpr const char* kDesktopFileName = identity::kAppId;
 
   Application(int& argc, char** argv);
 
