@@ -1,23 +1,14 @@
 # Installation, desktop integration, the Debian package and the Windows version
-# block. Every version text below comes from project(VERSION ...); the web
-# address from the link settings of app/links.
+# block. Every version text below comes from project(VERSION ...); the app id,
+# the maker and the link addresses from TalviraIdentity.cmake.
 
 include(GNUInstallDirs)
 
-if(NOT DEFINED TALVIRA_WEB_PAGE_ADDRESS)
-  set(TALVIRA_WEB_PAGE_ADDRESS "https://www.example.org/dalmo/"
-    CACHE STRING "The maker's web page, opened by the program's web links")
-endif()
-if(NOT DEFINED TALVIRA_CONTACT_MAIL_ADDRESS)
-  set(TALVIRA_CONTACT_MAIL_ADDRESS "dalmo@example.org"
-    CACHE STRING "The maker's mail address, without any scheme")
-endif()
-
-# One id for the desktop entry, the metainfo, the icons and the running window
-# (QGuiApplication::setDesktopFileName), so the desktop can match them up.
-set(TALVIRA_APP_ID "org.example.Talvira")
+set(TALVIRA_PACKAGE_NAME "talvira")
 set(TALVIRA_EXECUTABLE "talvira")
-set(TALVIRA_RELEASE_DATE "2026-12-22")
+
+# Copyright, changelog and manual pages; also the release dates of the metainfo.
+include(TalviraPackageDocs)
 
 set(_talvira_tweak "${PROJECT_VERSION_TWEAK}")
 if(_talvira_tweak STREQUAL "")
@@ -70,6 +61,21 @@ endif()
 
 if(TARGET talvira)
   install(TARGETS talvira RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+  if(UNIX AND NOT APPLE)
+    # Bound at load time, as Debian builds the Qt libraries it loads, so that
+    # relro makes the whole offset table read-only. It costs a few hundred
+    # symbol lookups at start, against the many thousand Qt already binds.
+    target_link_options(talvira PRIVATE "LINKER:-z,now")
+    # A stripped install (cpack, cmake --install --strip) also drops the
+    # compiler's version notes, as Debian's own packages do; a plain strip
+    # keeps them.
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${TALVIRA_EXECUTABLE}\"
+          COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+  endif()
   if(WIN32)
     enable_language(RC)
     target_sources(talvira PRIVATE "${_talvira_generated}/windows/talvira.rc")
@@ -79,10 +85,10 @@ endif()
 # Debian package (cpack -G DEB) --------------------------------------------------
 
 set(CPACK_GENERATOR "DEB")
-set(CPACK_PACKAGE_NAME "talvira")
-set(CPACK_PACKAGE_VENDOR "Dalmo (Rivesca)")
+set(CPACK_PACKAGE_NAME "${TALVIRA_PACKAGE_NAME}")
+set(CPACK_PACKAGE_VENDOR "${TALVIRA_MAKER}")
 set(CPACK_PACKAGE_VERSION "${TALVIRA_VERSION_DOTS}")
-set(CPACK_PACKAGE_CONTACT "Dalmo (Rivesca) <${TALVIRA_CONTACT_MAIL_ADDRESS}>")
+set(CPACK_PACKAGE_CONTACT "${TALVIRA_MAKER} <${TALVIRA_CONTACT_MAIL_ADDRESS}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Talvira convierte una medida tomada en una maqueta a una escala en la misma"
@@ -96,8 +102,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "utils")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TALVIRA_WEB_PAGE_ADDRESS}")
 # shlibdeps adds the libraries the program links (Qt, the C++ run time); the
-# rest are loaded at run time and so invisible to it.
+# rest are loaded at run time and so invisible to it: the fonts, the X11
+# platform plugin and the Wayland one, without which the program cannot start
+# on a Wayland-only session.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins, qt6-wayland")
+# Qt's own translations, for the toolkit's texts in the user's language;
+# without them those texts are English and the program runs as well.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 include(CPack)
