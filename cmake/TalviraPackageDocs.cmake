@@ -1,8 +1,9 @@
 # The documents a Debian package carries, each made from one source in the
 # tree: the copyright file from LICENSE, the changelog from CHANGELOG.md and
 # the manual pages from docs/man. Included by TalviraInstall.cmake after
-# GNUInstallDirs; sets TALVIRA_RELEASE_DATE and TALVIRA_METAINFO_RELEASES for
-# the metainfo.
+# GNUInstallDirs. Sets TALVIRA_RELEASE_DATE, the date of this version, and
+# TALVIRA_METAINFO_RELEASES, the metainfo's <release> elements, both read from
+# CHANGELOG.md.
 
 set(_talvira_docs_generated "${PROJECT_BINARY_DIR}/packaging/doc")
 set(_talvira_docs_dir "${CMAKE_INSTALL_DATADIR}/doc/${TALVIRA_PACKAGE_NAME}")
@@ -100,10 +101,9 @@ while(_talvira_rest MATCHES "^## ([^\n]*)\n")
   endif()
   set(_talvira_version "${CMAKE_MATCH_1}")
   set(_talvira_year "${CMAKE_MATCH_3}")
-  set(_talvira_date "${CMAKE_MATCH_3}-${CMAKE_MATCH_4}-${CMAKE_MATCH_5}")
-  # math() reads a leading zero as decimal, so "08" is eight.
-  math(EXPR _talvira_month "${CMAKE_MATCH_4}")
-  math(EXPR _talvira_day "${CMAKE_MATCH_5}")
+  set(_talvira_month "${CMAKE_MATCH_4}")
+  set(_talvira_day "${CMAKE_MATCH_5}")
+  set(_talvira_date "${_talvira_year}-${_talvira_month}-${_talvira_day}")
   if(NOT DEFINED TALVIRA_RELEASE_DATE)
     if(NOT _talvira_version STREQUAL PROJECT_VERSION)
       message(FATAL_ERROR
