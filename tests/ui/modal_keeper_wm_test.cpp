@@ -18,8 +18,12 @@
 #include "ui/Unit3.h"
 #include "ui/error_dialog.h"
 
+namespace talvira::testing {
 enum class ModalBox { kAboutBox, kHelpWindow, kErrorDialog, kFaultReport };
-Q_DECLARE_METATYPE(ModalBox)
+}  // namespace talvira::testing
+Q_DECLARE_METATYPE(talvira::testing::ModalBox)
+
+using talvira::testing::ModalBox;
 
 namespace {
 
