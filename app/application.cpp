@@ -8,6 +8,7 @@
 #include "app/fault_report.h"
 #include "core/faults.h"
 #include "core/number_text.h"
+#include "ui/modal_keeper.h"
 
 namespace talvira {
 namespace {
@@ -53,6 +54,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // windows clear it for themselves. The PNG holds the pixels of the .ico and
   // spares the start-up Qt's ICO plugin.
   setWindowIcon(QIcon(QStringLiteral(":/talvira/talvira-32.png")));
+  new ModalKeeper(this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

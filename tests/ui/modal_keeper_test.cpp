@@ -1,0 +1,108 @@
+// The keeper's rule on plain windows (offscreen): which minimised modal
+// windows it brings back and which it leaves to the user. The real window
+// manager's side is in modal_keeper_wm_test.cpp.
+#include "ui/modal_keeper.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Lets the keeper's review, and the platform's answers to what it did, run:
+// two rounds of the loop, each behind a zero timer started after theirs.
+void Settle() {
+  for (int round = 0; round < 2; ++round) {
+    bool reached = false;
+    QTimer marker;
+    marker.setSingleShot(true);
+    QObject::connect(&marker, &QTimer::timeout, &marker, [&reached] { reached = true; });
+    marker.start(0);
+    QTRY_VERIFY(reached);
+  }
+}
+
+}  // namespace
+
+class TestModalKeeper : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { new talvira::ModalKeeper(qApp); }
+
+  void cleanup() {
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
+  }
+
+  void keepsModalBoxesInReach_data();
+  void keepsModalBoxesInReach();
+};
+
+void TestModalKeeper::keepsModalBoxesInReach_data() {
+  QTest::addColumn<bool>("main_shown");
+  QTest::addColumn<Qt::WindowModality>("modality");
+  // What the user does, in order: "M-" minimises the main window, "M+"
+  // restores it, "B-" minimises the box.
+  QTest::addColumn<QStringList>("actions");
+  QTest::addColumn<bool>("box_minimised");
+
+  const QStringList box_down{"B-"};
+  const QStringList program_down{"M-", "B-"};
+  QTest::newRow("modal box minimised alone comes back")
+      << true << Qt::ApplicationModal << box_down << false;
+  QTest::newRow("window-modal box minimised alone comes back")
+      << true << Qt::WindowModal << box_down << false;
+  QTest::newRow("modal box shown without other windows comes back")
+      << false << Qt::ApplicationModal << box_down << false;
+  QTest::newRow("modal box minimised with the whole program stays down")
+      << true << Qt::ApplicationModal << program_down << true;
+  QTest::newRow("restoring the main window brings the box back")
+      << true << Qt::ApplicationModal << (program_down + QStringList{"M+"}) << false;
+  QTest::newRow("non-modal window is left minimised") << true << Qt::NonModal << box_down << true;
+}
+
+void TestModalKeeper::keepsModalBoxesInReach() {
+  QFETCH(bool, main_shown);
+  QFETCH(Qt::WindowModality, modality);
+  QFETCH(QStringList, actions);
+  QFETCH(bool, box_minimised);
+
+  QWidget main_window;
+  main_window.setWindowTitle(QStringLiteral("main"));
+  if (main_shown) {
+    main_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main_window));
+  }
+  QDialog box(main_shown ? &main_window : nullptr);
+  box.setWindowModality(modality);
+  box.show();
+  QVERIFY(QTest::qWaitForWindowActive(&box));
+
+  for (const QString& action : actions) {
+    QWidget& window = action.startsWith(QLatin1Char('M')) ? main_window : box;
+    if (action.endsWith(QLatin1Char('-'))) {
+      window.showMinimized();
+      // A window manager hands the focus to the window below.
+      if (&window == &box && main_window.isVisible() && !main_window.isMinimized()) {
+        main_window.activateWindow();
+      }
+    } else {
+      window.showNormal();
+    }
+    Settle();
+  }
+  QCOMPARE(box.isMinimized(), box_minimised);
+  QVERIFY(box.isVisible());
+  // The main window is the user's to minimise and restore.
+  QCOMPARE(main_window.isMinimized(),
+           actions.contains(QStringLiteral("M-")) && !actions.contains(QStringLiteral("M+")));
+  if (!box_minimised) {
+    QTRY_VERIFY(box.isActiveWindow());
+  }
+}
+
+QTEST_MAIN(TestModalKeeper)
+
+#include "modal_keeper_test.moc"

@@ -1,0 +1,182 @@
+// The program's four kinds of modal box minimised by a real window manager
+// (openbox in a virtual X server; run-under-openbox starts both). Each box
+// must come back once the user turns to the main window, as a taskbar entry
+// does, and once it is closed the main window must take input again.
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+#include "app/application.h"
+#include "app/fault_report.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/error_dialog.h"
+
+namespace talvira::testing {
+enum class ModalBox { kAboutBox, kHelpWindow, kErrorDialog, kFaultReport };
+}  // namespace talvira::testing
+Q_DECLARE_METATYPE(talvira::testing::ModalBox)
+
+using talvira::testing::ModalBox;
+
+namespace {
+
+// The window manager answers through the X server: generous, as a loaded
+// machine may be slow to round-trip.
+constexpr int kWindowManagerWait = 10000;
+
+// Returns once the box has been closed.
+void Open(ModalBox box) {
+  switch (box) {
+    case ModalBox::kAboutBox:
+      Form2->ShowModal();
+      return;
+    case ModalBox::kHelpWindow:
+      Form3->ShowModal();
+      return;
+    case ModalBox::kErrorDialog:
+      talvira::ShowErrorDialog(Form1, QStringLiteral("Valor introducido no válido"));
+      return;
+    case ModalBox::kFaultReport:
+      talvira::ShowFaultReport("Floating point overflow");
+      return;
+  }
+}
+
+// Requests sent to the window manager from outside the program, as the user's
+// title bar button and taskbar send them: `xdotool ACTION WINDOW-ID`.
+bool AskWindowManager(const char* action, const QWidget& window) {
+  return QProcess::execute(QStringLiteral("xdotool"),
+                           {QString::fromLatin1(action), QString::number(window.winId())}) == 0;
+}
+
+bool IsOnScreenAndActive(const QWidget& window) {
+  return !window.isMinimized() && window.windowHandle()->isExposed() && window.isActiveWindow();
+}
+
+}  // namespace
+
+class TestModalKeeperUnderWindowManager : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+
+  void minimisedBoxComesBack_data();
+  void minimisedBoxComesBack();
+
+ private:  // NOLINT(readability-redundant-access-specifiers): ends the slots for moc
+  void WhileTheBoxIsOpen();
+  static void MinimiseTheBoxAndTurnToTheMainWindow();
+  static void MainWindowTakesInput();
+
+  std::unique_ptr<TForm1> main_window_;
+  std::unique_ptr<TForm2> about_box_;
+  std::unique_ptr<TForm3> help_window_;
+  QTimer box_open_;  // fires once the box's own event loop runs
+};
+
+void TestModalKeeperUnderWindowManager::initTestCase() {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+    QSKIP("needs X and a window manager: run it through tests/ui/run-under-openbox");
+  }
+  box_open_.setSingleShot(true);
+  box_open_.setInterval(0);
+  connect(&box_open_, &QTimer::timeout, this,
+          &TestModalKeeperUnderWindowManager::WhileTheBoxIsOpen);
+  main_window_ = std::make_unique<TForm1>();
+  Form1 = main_window_.get();
+  about_box_ = std::make_unique<TForm2>();
+  Form2 = about_box_.get();
+  help_window_ = std::make_unique<TForm3>();
+  Form3 = help_window_.get();
+  Form1->show();
+  QVERIFY(QTest::qWaitForWindowActive(Form1, kWindowManagerWait));
+}
+
+void TestModalKeeperUnderWindowManager::cleanupTestCase() {
+  Form3 = nullptr;
+  Form2 = nullptr;
+  Form1 = nullptr;
+  help_window_.reset();
+  about_box_.reset();
+  main_window_.reset();
+}
+
+void TestModalKeeperUnderWindowManager::minimisedBoxComesBack_data() {
+  QTest::addColumn<ModalBox>("box");
+  QTest::newRow("about box") << ModalBox::kAboutBox;
+  QTest::newRow("help window") << ModalBox::kHelpWindow;
+  // Openbox minimises an owned box together with its owner and restores
+  // both: here the keeper must leave the window manager's way alone.
+  QTest::newRow("error dialog, owned by the main window") << ModalBox::kErrorDialog;
+  QTest::newRow("fault report, owned by no window") << ModalBox::kFaultReport;
+}
+
+void TestModalKeeperUnderWindowManager::minimisedBoxComesBack() {
+  QFETCH(ModalBox, box);
+  box_open_.start();
+  Open(box);
+  if (QTest::currentTestFailed()) {
+    return;
+  }
+  MainWindowTakesInput();
+}
+
+// Runs inside the box's own event loop. Closes the box in every case, so that
+// a failure cannot leave the test waiting for it.
+void TestModalKeeperUnderWindowManager::WhileTheBoxIsOpen() {
+  MinimiseTheBoxAndTurnToTheMainWindow();
+  if (QWidget* still_open = QApplication::activeModalWidget(); still_open != nullptr) {
+    still_open->close();
+  }
+}
+
+void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
+  QWidget* box = nullptr;
+  QTRY_VERIFY_WITH_TIMEOUT(
+      (box = QApplication::activeModalWidget()) != nullptr && IsOnScreenAndActive(*box),
+      kWindowManagerWait);
+  bool minimised = false;
+  const QObject watching;
+  connect(box->windowHandle(), &QWindow::windowStateChanged, &watching,
+          [&minimised](Qt::WindowState state) {
+            minimised = minimised || state == Qt::WindowMinimized;
+          });
+
+  QVERIFY(AskWindowManager("windowminimize", *box));
+  QTRY_VERIFY2_WITH_TIMEOUT(minimised, "the window manager did not minimise the box",
+                            kWindowManagerWait);
+  QVERIFY(AskWindowManager("windowactivate", *Form1));
+  QTRY_VERIFY_WITH_TIMEOUT(IsOnScreenAndActive(*box), kWindowManagerWait);
+  QCOMPARE(QApplication::activeModalWidget(), box);
+}
+
+// A press on the menu bar takes the route of the pointer's, which drops it
+// while a modal box blocks the window.
+void TestModalKeeperUnderWindowManager::MainWindowTakesInput() {
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kWindowManagerWait);
+  const QRect archivo = Form1->MainMenu1->actionGeometry(Form1->Archivo1->menuAction());
+  QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
+                    Form1->MainMenu1->mapTo(Form1, archivo.center()));
+  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == Form1->Archivo1,
+                           kWindowManagerWait);
+  Form1->Archivo1->close();
+  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+}
+
+int main(int argc, char* argv[]) {
+  talvira::Application application(argc, argv);
+  TestModalKeeperUnderWindowManager test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "modal_keeper_wm_test.moc"
