@@ -67,9 +67,6 @@ class TForm1 : public QMainWindow, public talvira::ConverterFields {
   void Ayudaonline1Click();
   void AyudadelTalvira1Click();
 
-  // Valor1, Valor2, Escala1 and Escala2 live in the converter.
-  const talvira::Converter& converter() const { return converter_; }
-
   // The field operations the converter works through (Windows-1252 texts).
   std::string Text(talvira::Field field) const override;
   void SetText(talvira::Field field, std::string_view text) override;
@@ -80,6 +77,7 @@ class TForm1 : public QMainWindow, public talvira::ConverterFields {
   void CreateMenu();
   void BindEvents();
 
+  // Holds Valor1, Valor2, Escala1 and Escala2.
   talvira::Converter converter_;
 };
 

@@ -20,7 +20,6 @@ class HotArea : public QAbstractButton {
 
   HotArea(const QString& hint, QWidget* parent);
 
-  const QString& hint() const { return hint_; }
   // Whether the pointer is over the area (the raised frame is drawn).
   bool hovered() const { return hovered_; }
 

@@ -22,14 +22,14 @@
 #include "core/faults.h"
 #include "core/number_text.h"
 #include "tests/ui/main_window_driver.h"
-#include "tests/ui/modal_answerer.h"
+#include "tests/ui/modal_hook.h"
 #include "ui/Unit1.h"
 #include "ui/glyph_button.h"
 
 using talvira::testing::Choose;
 using talvira::testing::Click;
 using talvira::testing::Fields;
-using talvira::testing::ModalAnswerer;
+using talvira::testing::ModalHook;
 using talvira::testing::SetFields;
 
 namespace {
@@ -150,12 +150,12 @@ void TestApplication::faultReachesTheReport() {
   TForm1 form;
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
-  ModalAnswerer answerer;
+  ModalHook hook;
 
   SetFields(form, fields);
   Calculate(form, viaMenu);
-  QCOMPARE(answerer.messages.size(), 1);
-  const auto& shown = answerer.messages[0];
+  QCOMPARE(hook.shown().size(), 1);
+  const auto shown = hook.shown()[0];
   QCOMPARE(shown.title, QStringLiteral("Talvira"));
   QCOMPARE(shown.text, report);
   QCOMPARE(shown.icon, QMessageBox::Critical);
@@ -170,11 +170,11 @@ void TestApplication::faultReachesTheReport() {
   SetFields(form, {"1/72", "1/144", "10", "0"});
   Calculate(form, viaMenu);
   QCOMPARE(form.Edit2->text(), QStringLiteral("5"));
-  QCOMPARE(answerer.messages.size(), 1);
+  QCOMPARE(hook.shown().size(), 1);
   SetFields(form, fields);
   Calculate(form, viaMenu);
-  QCOMPARE(answerer.messages.size(), 2);
-  QCOMPARE(answerer.messages[1].text, report);
+  QCOMPARE(hook.shown().size(), 2);
+  QCOMPARE(hook.shown()[1].text, report);
 }
 
 void TestApplication::startUpFaultIsReported_data() {
@@ -189,7 +189,7 @@ void TestApplication::startUpFaultIsReported_data() {
 void TestApplication::startUpFaultIsReported() {
   QFETCH(int, fault);
   QFETCH(QString, report);
-  ModalAnswerer answerer;
+  ModalHook hook;
   bool after_fault = false;
   const int status = talvira::RunStartUp([&] {
     switch (fault) {
@@ -207,11 +207,11 @@ void TestApplication::startUpFaultIsReported() {
   QCOMPARE(status, 0);
   QCOMPARE(after_fault, report.isEmpty());
   if (report.isEmpty()) {
-    QVERIFY(answerer.messages.isEmpty());
+    QVERIFY(hook.shown().isEmpty());
   } else {
-    QCOMPARE(answerer.messages.size(), 1);
-    QCOMPARE(answerer.messages[0].title, QStringLiteral("Talvira"));
-    QCOMPARE(answerer.messages[0].text, report);
+    QCOMPARE(hook.shown().size(), 1);
+    QCOMPARE(hook.shown()[0].title, QStringLiteral("Talvira"));
+    QCOMPARE(hook.shown()[0].text, report);
   }
 }
 

@@ -16,14 +16,16 @@
 #include "app/application.h"
 #include "core/number_text.h"
 #include "tests/ui/command_stress.h"
-#include "tests/ui/instant_answerer.h"
+#include "tests/ui/main_window_driver.h"
+#include "tests/ui/modal_hook.h"
 #include "tests/ui/stress_measure.h"
 #include "ui/Unit1.h"
 #include "ui/glyph_button.h"
 
-using talvira::testing::AnsweredBox;
 using talvira::testing::CommandStress;
-using talvira::testing::InstantAnswerer;
+using talvira::testing::Fields;
+using talvira::testing::ModalHook;
+using talvira::testing::SetFields;
 
 class TestStress : public QObject {
   Q_OBJECT
@@ -41,14 +43,14 @@ class TestStress : public QObject {
   void RequireResponsive();
 
   std::unique_ptr<TForm1> form_;
-  std::unique_ptr<InstantAnswerer> answerer_;
+  std::unique_ptr<ModalHook> hook_;
   qsizetype windows_before_ = 0;
 };
 
 void TestStress::initTestCase() {
   QLocale::setDefault(QLocale::c());
   talvira::SetDecimalSeparator('.');
-  answerer_ = std::make_unique<InstantAnswerer>();
+  hook_ = std::make_unique<ModalHook>(talvira::testing::EveryAnswerInTurn());
   form_ = std::make_unique<TForm1>();
   Form1 = form_.get();
   form_->show();
@@ -59,7 +61,7 @@ void TestStress::initTestCase() {
 void TestStress::cleanupTestCase() {
   Form1 = nullptr;
   form_.reset();
-  answerer_.reset();
+  hook_.reset();
 }
 
 // Typing into a field and clicking the button still give a result, a queued
@@ -77,11 +79,11 @@ void TestStress::RequireResponsive() {
   QTest::keyClicks(form_->Edit1, "10");
   QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
   QTRY_COMPARE(form_->Edit2->text(), QStringLiteral("5"));
-  QVERIFY(answerer_->TakeAnswered().isEmpty());
+  QVERIFY(hook_->TakeShown().isEmpty());
 }
 
 void TestStress::everySituationByEitherChannel() {
-  CommandStress stress(*form_, *answerer_);
+  CommandStress stress(*form_, *hook_);
   for (const auto& situation : talvira::testing::StressSituations()) {
     for (const auto channel :
          {talvira::testing::Channel::kButton, talvira::testing::Channel::kMenu}) {
@@ -93,10 +95,10 @@ void TestStress::everySituationByEitherChannel() {
 }
 
 void TestStress::tenThousandMixedCommands() {
-  CommandStress stress(*form_, *answerer_);
+  CommandStress stress(*form_, *hook_);
   const QString failure = stress.RunMany(10'000);
   QVERIFY2(failure.isEmpty(), qPrintable(failure));
-  QCOMPARE(answerer_->ignored_answers(), 0);
+  QCOMPARE(hook_->forced_closes(), 0);
   RequireResponsive();
 }
 
@@ -118,10 +120,7 @@ void TestStress::pastedMegabyteIsRefused() {
   QFETCH(QStringList, fields);
   QFETCH(QStringList, after);
   QFETCH(QString, message);
-  form_->ComboBox1->setEditText(fields[0]);
-  form_->ComboBox2->setEditText(fields[1]);
-  form_->Edit1->setText(fields[2]);
-  form_->Edit2->setText(fields[3]);
+  SetFields(*form_, fields);
   QLineEdit* target = fields[2].isEmpty() ? form_->Edit1 : form_->Edit2;
 
   QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('7')));
@@ -131,10 +130,10 @@ void TestStress::pastedMegabyteIsRefused() {
   QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
   QCoreApplication::processEvents();
 
-  QCOMPARE(answerer_->TakeAnswered(), (QList<AnsweredBox>{{QStringLiteral("Error"), message}}));
-  const QStringList left{form_->ComboBox1->currentText(), form_->ComboBox2->currentText(),
-                         form_->Edit1->text(), form_->Edit2->text()};
-  QCOMPARE(left, after);
+  const QList<talvira::testing::ShownWindow> shown = hook_->TakeShown();
+  QCOMPARE(shown.size(), 1);
+  QCOMPARE(shown[0].TitleAndText(), QStringLiteral("Error: ") + message);
+  QCOMPARE(Fields(*form_), after);
   RequireResponsive();
 }
 

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,14 +12,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QUrl>
 #include <algorithm>
 #include <memory>
 
 #include "app/links/open_link.h"
 #include "core/number_text.h"
 #include "tests/ui/main_window_driver.h"
-#include "tests/ui/modal_answerer.h"
+#include "tests/ui/modal_hook.h"
+#include "tests/ui/url_recorder.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/glyph_button.h"
@@ -29,8 +28,9 @@
 
 using talvira::testing::Choose;
 using talvira::testing::Click;
+using talvira::testing::CloseBy;
 using talvira::testing::Fields;
-using talvira::testing::ModalAnswerer;
+using talvira::testing::ModalHook;
 using talvira::testing::PressKey;
 using talvira::testing::SetFields;
 
@@ -47,23 +47,13 @@ QWidget* Focused() {
 
 }  // namespace
 
-// Receives the addresses handed to the desktop instead of a browser.
-class LinkRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  Q_INVOKABLE void Open(const QUrl& url) { opened.append(url); }
-
-  QList<QUrl> opened;
-};
-
 class TestTForm1 : public QObject {
   Q_OBJECT
 
   std::unique_ptr<TForm1> form_;
   std::unique_ptr<TForm2> about_;
   std::unique_ptr<TForm3> help_;
-  LinkRecorder links_;
+  std::unique_ptr<talvira::testing::UrlRecorder> links_;
   qsizetype windows_before_ = 0;
 
  private slots:
@@ -105,13 +95,12 @@ void TestTForm1::initTestCase() {
   Form2 = about_.get();
   help_ = std::make_unique<TForm3>();
   Form3 = help_.get();
-  const QUrl page(talvira::WebPageAddress());
-  QDesktopServices::setUrlHandler(page.scheme(), &links_, "Open");
+  links_ = std::make_unique<talvira::testing::UrlRecorder>();
   windows_before_ = QApplication::topLevelWidgets().size();
 }
 
 void TestTForm1::cleanupTestCase() {
-  QDesktopServices::unsetUrlHandler(QUrl(talvira::WebPageAddress()).scheme());
+  links_.reset();
   Form3 = nullptr;
   Form2 = nullptr;
   help_.reset();
@@ -127,7 +116,7 @@ void TestTForm1::init() {
 
 void TestTForm1::cleanup() {
   talvira::SetDecimalSeparator('.');
-  links_.opened.clear();
+  links_->opened.clear();
   Form1 = nullptr;
   form_.reset();
   QVERIFY2(QApplication::topLevelWidgets().size() == windows_before_, "a window was left behind");
@@ -278,13 +267,13 @@ void TestTForm1::enterInAFieldRunsNothing() {
   SetFields(*form_, ready);
   const QList<QWidget*> fields = {form_->ComboBox1, form_->ComboBox2, form_->Edit1, form_->Edit2};
   fields[field]->setFocus(Qt::MouseFocusReason);
-  ModalAnswerer answerer;
+  ModalHook hook;
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   QCoreApplication::processEvents();
   QCOMPARE(Fields(*form_), ready);
-  QVERIFY(answerer.messages.isEmpty());
+  QVERIFY(hook.shown().isEmpty());
 }
 
 void TestTForm1::focusedButtonAnswersSpaceAndEnter_data() {
@@ -422,7 +411,7 @@ void TestTForm1::menuEntryDoesWhatItsButtonDoes() {
   QFETCH(QStringList, after);
   talvira::SetDecimalSeparator(separator);
   SetFields(*form_, before);
-  ModalAnswerer answerer;
+  ModalHook hook;
   if (viaMenu) {
     Choose(*form_, form_->Operaciones1, reset ? form_->Borrartodo1 : form_->Calcular1);
   } else {
@@ -430,31 +419,31 @@ void TestTForm1::menuEntryDoesWhatItsButtonDoes() {
   }
   QCOMPARE(Fields(*form_), after);
   if (message.isEmpty()) {
-    QVERIFY(answerer.messages.isEmpty());
+    QVERIFY(hook.shown().isEmpty());
   } else {
-    QCOMPARE(answerer.messages.size(), 1);
-    QCOMPARE(answerer.messages[0].title, QStringLiteral("Error"));
-    QCOMPARE(answerer.messages[0].text, message);
-    QCOMPARE(answerer.messages[0].icon, QMessageBox::Critical);
-    QCOMPARE(answerer.messages[0].buttons, QStringList{"OK"});
-    QVERIFY(answerer.messages[0].ok_is_default_and_escape);
+    QCOMPARE(hook.shown().size(), 1);
+    const auto& shown = hook.shown()[0];
+    QCOMPARE(shown.title, QStringLiteral("Error"));
+    QCOMPARE(shown.text, message);
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(shown.buttons, QStringList{"OK"});
+    QVERIFY(shown.ok_is_default_and_escape);
   }
 }
 
 void TestTForm1::errorDialogClosesAnyWay_data() {
-  QTest::addColumn<int>("how");
-  QTest::newRow("OK clicked") << int(ModalAnswerer::Close::ClickOk);
-  QTest::newRow("Enter") << int(ModalAnswerer::Close::Enter);
-  QTest::newRow("Esc") << int(ModalAnswerer::Close::Escape);
-  QTest::newRow("window closed") << int(ModalAnswerer::Close::CloseWindow);
+  talvira::testing::AddClosingRows(true);
 }
 
 void TestTForm1::errorDialogClosesAnyWay() {
-  QFETCH(int, how);
+  QFETCH(CloseBy, how);
+  QFETCH(bool, closes);
+  QVERIFY(closes);
   SetFields(*form_, {"1/72", "1/144", "abc", "3"});
-  ModalAnswerer answerer(static_cast<ModalAnswerer::Close>(how));
+  ModalHook hook({how});
   Click(form_->BitBtn1);
-  QCOMPARE(answerer.messages.size(), 1);
+  QCOMPARE(hook.shown().size(), 1);
+  QCOMPARE(hook.forced_closes(), 0);
   // The command went on after the dialog: the reset of the bad value.
   QCOMPARE(Fields(*form_), (QStringList{"1/1", "1/1", "0", "0"}));
   QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -463,11 +452,11 @@ void TestTForm1::errorDialogClosesAnyWay() {
 void TestTForm1::errorDialogIsCentredOnTheScreen() {
   form_->move(0, 0);
   SetFields(*form_, {"1/72", "1/144", "abc", "3"});
-  ModalAnswerer answerer;
+  ModalHook hook;
   Click(form_->BitBtn1);
-  QCOMPARE(answerer.messages.size(), 1);
-  const QRect frame = answerer.messages[0].frame;
-  QCOMPARE(frame.topLeft(), talvira::CentredPosition(answerer.messages[0].screen, frame.size()));
+  QCOMPARE(hook.shown().size(), 1);
+  const QRect frame = hook.shown()[0].frame;
+  QCOMPARE(frame.topLeft(), talvira::CentredPosition(hook.shown()[0].screen, frame.size()));
 }
 
 void TestTForm1::helpEntriesShowTheirWindows_data() {
@@ -479,19 +468,18 @@ void TestTForm1::helpEntriesShowTheirWindows_data() {
 void TestTForm1::helpEntriesShowTheirWindows() {
   QFETCH(bool, about);
   SetFields(*form_, {"1/72", "1/144", "10", "3"});
-  ModalAnswerer answerer;
+  ModalHook hook;
   Choose(*form_, form_->Ayuda1, about ? form_->Acercade1 : form_->AyudadelTalvira1);
-  QCOMPARE(answerer.other_windows,
-           (QList<QWidget*>{about ? static_cast<QWidget*>(Form2) : static_cast<QWidget*>(Form3)}));
-  QVERIFY(answerer.messages.isEmpty());
+  QCOMPARE(hook.shown().size(), 1);
+  QCOMPARE(hook.shown()[0].kind, QString::fromLatin1(about ? "TForm2" : "TForm3"));
   QCOMPARE(Fields(*form_), (QStringList{"1/72", "1/144", "10", "3"}));
 }
 
 void TestTForm1::webLinksOpenThePage() {
   Choose(*form_, form_->Ayuda1, form_->Ayudaonline1);
   Click(form_->SpeedButton1);
-  const QUrl page(talvira::WebPageAddress());
-  QCOMPARE(links_.opened, (QList<QUrl>{page, page}));
+  const QString page = talvira::WebPageAddress();
+  QCOMPARE(links_->opened, (QStringList{page, page}));
 }
 
 void TestTForm1::hotAreaFiresOnlyOnReleaseInside() {
@@ -511,11 +499,11 @@ void TestTForm1::hotAreaFiresOnlyOnReleaseInside() {
   QTest::mouseMove(area, QPoint(-20, 10));
   QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(-20, 10));
   QCoreApplication::processEvents();
-  QVERIFY(links_.opened.isEmpty());
+  QVERIFY(links_->opened.isEmpty());
   QTest::mousePress(area, Qt::LeftButton, {}, QPoint(10, 10));
   QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(200, 50));
   QCoreApplication::processEvents();
-  QCOMPARE(links_.opened.size(), 1);
+  QCOMPARE(links_->opened.size(), 1);
 }
 
 void TestTForm1::glyphsUseTheirHalvesWithBottomLeftTransparent() {
