@@ -73,12 +73,17 @@ class TForm1 : public QMainWindow, public talvira::ConverterFields {
   void ShowErrorDialog(std::string_view message) override;
 
  private:
+  using Handler = void (TForm1::*)();
+
   void CreateControls(QWidget* client);
   void CreateMenu();
   void BindEvents();
+  // Runs `handler` unless a command is running or a modal window is open.
+  void RunAlone(Handler handler);
 
   // Holds Valor1, Valor2, Escala1 and Escala2.
   talvira::Converter converter_;
+  bool running_ = false;
 };
 
 extern TForm1* Form1;

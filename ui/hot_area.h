@@ -1,6 +1,7 @@
 // A flat, invisible button over part of a picture: nothing at rest, a raised
 // one-pixel frame while the pointer is over it, a sunken one while the left
-// button is held in it. clicked() comes on a release inside its rectangle.
+// button is held in it, and nothing again once a held pointer has left it.
+// clicked() comes on a release inside its rectangle.
 #pragma once
 
 #include <QAbstractButton>
@@ -28,6 +29,7 @@ class HotArea : public QAbstractButton {
   bool event(QEvent* event) override;
 
  private:
+  void SetHovered(bool hovered);
   void ShowHint();
 
   QString hint_;

@@ -5,13 +5,17 @@
 
 #include <QComboBox>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -72,6 +76,7 @@ class TestApplication : public QObject {
   void fullStopRule();
   void faultReachesTheReport_data();
   void faultReachesTheReport();
+  void boxesUnderASpanishTranslator();
   void startUpFaultIsReported_data();
   void startUpFaultIsReported();
   void localeNoticeRefreshesTheSeparator();
@@ -160,6 +165,9 @@ void TestApplication::faultReachesTheReport() {
   QCOMPARE(shown.text, report);
   QCOMPARE(shown.icon, QMessageBox::Critical);
   QCOMPARE(shown.buttons, QStringList{"OK"});
+  QVERIFY2(std::abs(shown.ButtonOffCentre()) <= 1.0,
+           qPrintable(QStringLiteral("button off centre by %1").arg(shown.ButtonOffCentre())));
+  QVERIFY(shown.button.top() > shown.icon_and_text.bottom());
   // The command ended at the fault: nothing was written.
   QCOMPARE(Fields(form), fields);
   QVERIFY(QWidget::mouseGrabber() == nullptr);
@@ -175,6 +183,32 @@ void TestApplication::faultReachesTheReport() {
   Calculate(form, viaMenu);
   QCOMPARE(hook.shown().size(), 2);
   QCOMPARE(hook.shown()[1].text, report);
+}
+
+// With Qt's own texts translated, the fault report's standard OK reads in
+// the user's language while the error dialog keeps the English "Error" and
+// "OK" of the program's toolkit.
+void TestApplication::boxesUnderASpanishTranslator() {
+  QTranslator spanish;
+  if (!spanish.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
+                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QSKIP("Qt's Spanish translation is not installed");
+  }
+  QVERIFY(QCoreApplication::installTranslator(&spanish));
+  const auto remove = qScopeGuard([&spanish] { QCoreApplication::removeTranslator(&spanish); });
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  ModalHook hook;
+  SetFields(form, {"1/72", "1/144", "abc", "0"});
+  Click(form.BitBtn1);
+  SetFields(form, {"1/72", "?", "10", "00"});
+  Click(form.BitBtn1);
+  QCOMPARE(hook.shown().size(), 2);
+  QCOMPARE(hook.shown()[0].title, QStringLiteral("Error"));
+  QCOMPARE(hook.shown()[0].buttons, QStringList{"OK"});
+  QCOMPARE(hook.shown()[1].title, QStringLiteral("Talvira"));
+  QCOMPARE(hook.shown()[1].buttons, QStringList{"Aceptar"});
 }
 
 void TestApplication::startUpFaultIsReported_data() {

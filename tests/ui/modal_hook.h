@@ -52,6 +52,10 @@ struct ShownWindow {
   QRect icon_and_text;  // a message box's icon and text together, likewise
 
   QString TitleAndText() const { return title + ": " + text; }
+  // How far the button's centre stands from the window's centre line, in pixels.
+  double ButtonOffCentre() const {
+    return (button.x() + button.width() / 2.0) - (client.x() + client.width() / 2.0);
+  }
 };
 
 class ModalHook : public QObject {
