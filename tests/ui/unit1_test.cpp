@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -103,7 +102,7 @@ class SpinningOpener : public QObject {
   Q_INVOKABLE void Open(const QUrl& /*url*/) {
     ++opened;
     QEventLoop waiting;
-    QTimer::singleShot(0, &waiting, &QEventLoop::quit);
+    QCoreApplication::postEvent(&waiting, new QEvent(QEvent::Quit));
     waiting.exec();
   }
 
