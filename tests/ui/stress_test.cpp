@@ -58,8 +58,7 @@ class TestStress : public QObject {
   void RequireResponsive();
 
   std::unique_ptr<TForm1> form_;
-  std::unique_ptr<TForm2> about_;
-  std::unique_ptr<TForm3> help_;
+  std::unique_ptr<talvira::testing::InfoWindows> info_windows_;
   std::unique_ptr<ModalHook> hook_;
   qsizetype windows_before_ = 0;
 };
@@ -70,21 +69,15 @@ void TestStress::initTestCase() {
   hook_ = std::make_unique<ModalHook>(talvira::testing::EveryAnswerInTurn());
   form_ = std::make_unique<TForm1>();
   Form1 = form_.get();
-  about_ = std::make_unique<TForm2>();
-  Form2 = about_.get();
-  help_ = std::make_unique<TForm3>();
-  Form3 = help_.get();
+  info_windows_ = std::make_unique<talvira::testing::InfoWindows>();
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   windows_before_ = QApplication::topLevelWidgets().size();
 }
 
 void TestStress::cleanupTestCase() {
-  Form3 = nullptr;
-  Form2 = nullptr;
+  info_windows_.reset();
   Form1 = nullptr;
-  help_.reset();
-  about_.reset();
   form_.reset();
   hook_.reset();
 }

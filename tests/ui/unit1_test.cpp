@@ -115,8 +115,7 @@ class TestTForm1 : public QObject {
   Q_OBJECT
 
   std::unique_ptr<TForm1> form_;
-  std::unique_ptr<TForm2> about_;
-  std::unique_ptr<TForm3> help_;
+  std::unique_ptr<talvira::testing::InfoWindows> info_windows_;
   std::unique_ptr<talvira::testing::UrlRecorder> links_;
   qsizetype windows_before_ = 0;
 
@@ -160,20 +159,14 @@ class TestTForm1 : public QObject {
 void TestTForm1::initTestCase() {
   QLocale::setDefault(QLocale::c());
   talvira::SetDecimalSeparator('.');
-  about_ = std::make_unique<TForm2>();
-  Form2 = about_.get();
-  help_ = std::make_unique<TForm3>();
-  Form3 = help_.get();
+  info_windows_ = std::make_unique<talvira::testing::InfoWindows>();
   links_ = std::make_unique<talvira::testing::UrlRecorder>();
   windows_before_ = QApplication::topLevelWidgets().size();
 }
 
 void TestTForm1::cleanupTestCase() {
   links_.reset();
-  Form3 = nullptr;
-  Form2 = nullptr;
-  help_.reset();
-  about_.reset();
+  info_windows_.reset();
 }
 
 void TestTForm1::init() {
