@@ -18,7 +18,9 @@ std::string WithFullStop(std::string_view message) {
 }
 
 void ShowFaultReport(std::string_view message) {
-  ShowStopMessage(nullptr, QApplication::applicationName(), FromWindows1252(WithFullStop(message)));
+  // The box's OK is the toolkit's own, in the language of its translator.
+  ShowStopMessage(nullptr, QApplication::applicationName(), FromWindows1252(WithFullStop(message)),
+                  OkCaption::kStandard);
 }
 
 }  // namespace talvira

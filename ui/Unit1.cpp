@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QLabel>
@@ -8,8 +9,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QStringList>
 #include <cstdlib>
+#include <limits>
 
 #include "app/links/open_link.h"
 #include "ui/Unit2.h"
@@ -26,6 +29,18 @@ TForm1* Form1 = nullptr;
 namespace {
 
 using talvira::Field;
+
+// A field holds whatever is typed or pasted into it, however long, so that
+// the commands judge the whole text (QLineEdit would cut it at 32767).
+constexpr int kWholeText = std::numeric_limits<int>::max();
+
+// Writes `text` into `field` as a native edit shows a replaced text: nothing
+// selected and the beginning visible (QLineEdit leaves the cursor at the end,
+// and a text wider than the field then shows its tail).
+void ShowFromStart(QLineEdit& field, const QString& text) {
+  field.setText(text);
+  field.setCursorPosition(0);
+}
 
 QLabel* CaptionLabel(const QString& text, int left, int top, QWidget* client) {
   auto* label = new QLabel(text, client);
@@ -46,6 +61,7 @@ QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect&
   list->setInsertPolicy(QComboBox::NoInsert);
   list->setCompleter(nullptr);
   list->setMaxVisibleItems(8);
+  list->lineEdit()->setMaxLength(kWholeText);
   list->addItems(items);
   list->setCurrentIndex(-1);
   list->setEditText(QStringLiteral("1/1"));
@@ -56,6 +72,7 @@ QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect&
 
 QLineEdit* NumberField(const QString& name, const QRect& place, QWidget* client) {
   auto* field = new QLineEdit(QStringLiteral("0"), client);
+  field->setMaxLength(kWholeText);
   field->setAccessibleName(name);
   field->setGeometry(place);
   return field;
@@ -151,17 +168,32 @@ void TForm1::BindEvents() {
   // leaves a handler then reaches the application's guard without unwinding
   // through Qt's widgets, which are built without exception support and
   // would be left with their clean-up undone.
-  constexpr auto kFromTheLoop = Qt::QueuedConnection;
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm1::BitBtn1Click, kFromTheLoop);
-  connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click, kFromTheLoop);
-  connect(SpeedButton1, &talvira::HotArea::clicked, this, &TForm1::SpeedButton1Click, kFromTheLoop);
-  connect(Salir1, &QAction::triggered, this, &TForm1::Salir1Click, kFromTheLoop);
-  connect(Calcular1, &QAction::triggered, this, &TForm1::Calcular1Click, kFromTheLoop);
-  connect(Borrartodo1, &QAction::triggered, this, &TForm1::Borrartodo1Click, kFromTheLoop);
-  connect(AyudadelTalvira1, &QAction::triggered, this, &TForm1::AyudadelTalvira1Click,
-          kFromTheLoop);
-  connect(Ayudaonline1, &QAction::triggered, this, &TForm1::Ayudaonline1Click, kFromTheLoop);
-  connect(Acercade1, &QAction::triggered, this, &TForm1::Acercade1Click, kFromTheLoop);
+  const auto bind = [this](const auto* sender, auto signal, Handler handler) {
+    connect(
+        sender, signal, this, [this, handler] { RunAlone(handler); }, Qt::QueuedConnection);
+  };
+  bind(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
+  bind(BitBtn2, &QPushButton::clicked, &TForm1::BitBtn2Click);
+  bind(SpeedButton1, &talvira::HotArea::clicked, &TForm1::SpeedButton1Click);
+  bind(Salir1, &QAction::triggered, &TForm1::Salir1Click);
+  bind(Calcular1, &QAction::triggered, &TForm1::Calcular1Click);
+  bind(Borrartodo1, &QAction::triggered, &TForm1::Borrartodo1Click);
+  bind(AyudadelTalvira1, &QAction::triggered, &TForm1::AyudadelTalvira1Click);
+  bind(Ayudaonline1, &QAction::triggered, &TForm1::Ayudaonline1Click);
+  bind(Acercade1, &QAction::triggered, &TForm1::Acercade1Click);
+}
+
+void TForm1::RunAlone(Handler handler) {
+  // One command at a time. A modal window's loop delivers the calls that
+  // were queued before it opened (modality filters input, not posted calls),
+  // so a click that piled up would otherwise start a command inside the
+  // running one's error dialog, or over a fault report.
+  if (running_ || QApplication::activeModalWidget() != nullptr) {
+    return;
+  }
+  running_ = true;
+  const auto done = qScopeGuard([this] { running_ = false; });
+  (this->*handler)();
 }
 
 void TForm1::Salir1Click() {
@@ -218,16 +250,16 @@ void TForm1::SetText(Field field, std::string_view text) {
   const QString shown = talvira::FromWindows1252(text);
   switch (field) {
     case Field::ComboBox1:
-      ComboBox1->setEditText(shown);
+      ShowFromStart(*ComboBox1->lineEdit(), shown);
       break;
     case Field::ComboBox2:
-      ComboBox2->setEditText(shown);
+      ShowFromStart(*ComboBox2->lineEdit(), shown);
       break;
     case Field::Edit1:
-      Edit1->setText(shown);
+      ShowFromStart(*Edit1, shown);
       break;
     case Field::Edit2:
-      Edit2->setText(shown);
+      ShowFromStart(*Edit2, shown);
       break;
   }
 }

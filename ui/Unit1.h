@@ -67,20 +67,23 @@ class TForm1 : public QMainWindow, public talvira::ConverterFields {
   void Ayudaonline1Click();
   void AyudadelTalvira1Click();
 
-  // Valor1, Valor2, Escala1 and Escala2 live in the converter.
-  const talvira::Converter& converter() const { return converter_; }
-
   // The field operations the converter works through (Windows-1252 texts).
   std::string Text(talvira::Field field) const override;
   void SetText(talvira::Field field, std::string_view text) override;
   void ShowErrorDialog(std::string_view message) override;
 
  private:
+  using Handler = void (TForm1::*)();
+
   void CreateControls(QWidget* client);
   void CreateMenu();
   void BindEvents();
+  // Runs `handler` unless a command is running or a modal window is open.
+  void RunAlone(Handler handler);
 
+  // Holds Valor1, Valor2, Escala1 and Escala2.
   talvira::Converter converter_;
+  bool running_ = false;
 };
 
 extern TForm1* Form1;

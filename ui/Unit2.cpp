@@ -1,6 +1,5 @@
 #include "ui/Unit2.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -14,20 +13,9 @@
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {
-  talvira::SetUpInfoDialog(*this, QStringLiteral("Acerca de..."), QSize(378, 259));
+TForm2::TForm2(QWidget* parent)
+    : InfoDialog(QStringLiteral("Acerca de..."), QSize(378, 259), parent) {
   new talvira::CentreOnFirstShow(this);
-}
-
-void TForm2::ShowModal() {
-  exec();
-}
-
-void TForm2::setVisible(bool visible) {
-  if (visible && Button1 == nullptr) {
-    CreateControls();
-  }
-  QDialog::setVisible(visible);
 }
 
 void TForm2::CreateControls() {
@@ -46,37 +34,19 @@ void TForm2::CreateControls() {
                       "Label3", {24, 128});
   Label2 = PlaceLabel(new QLabel(QStringLiteral("Este programa es de libre distribución"), this),
                       "Label2", {24, 144});
-  Label4 = new LinkLabel(talvira::ContactMailAddress(), this);
+  Label4 = new talvira::LinkLabel(talvira::ContactMailAddress(), this);
   PlaceLabel(Label4, "Label4", {40, 176});
   Label5 = PlaceLabel(
       new QLabel(QStringLiteral("Para cualquier duda o sugerencia póngase en contacto en:"), this),
       "Label5", {24, 160});
   Label6 = PlaceLabel(new QLabel(QStringLiteral("Más información en:"), this), "Label6", {24, 192});
-  Label7 = new LinkLabel(talvira::WebPageAddress(), this);
+  Label7 = new talvira::LinkLabel(talvira::WebPageAddress(), this);
   PlaceLabel(Label7, "Label7", {40, 208});
 
-  Button1 = new QPushButton(QStringLiteral("OK"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(296, 224, 73, 25);
-  Button1->setAutoDefault(true);
-  Button1->setDefault(false);
-  Button1->setFocus();
+  Button1 = CreateButton1(QStringLiteral("OK"), QRect(296, 224, 73, 25));
 
-  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-  connect(Label4, &LinkLabel::clicked, this, &TForm2::Label4Click);
-  connect(Label7, &LinkLabel::clicked, this, &TForm2::Label7Click);
-}
-
-void TForm2::keyPressEvent(QKeyEvent* event) {
-  if (talvira::IsCancelKey(*event)) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void TForm2::Button1Click() {
-  close();
+  connect(Label4, &talvira::LinkLabel::clicked, this, &TForm2::Label4Click);
+  connect(Label7, &talvira::LinkLabel::clicked, this, &TForm2::Label7Click);
 }
 
 void TForm2::Label4Click() {

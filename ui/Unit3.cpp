@@ -1,6 +1,5 @@
 #include "ui/Unit3.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -18,27 +17,14 @@ constexpr QPoint kFirstPosition{19, 168};
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent) {
-  talvira::SetUpInfoDialog(*this, QStringLiteral("Ayuda de Talvira"), QSize(455, 448));
-}
-
-void TForm3::ShowModal() {
-  if (!placed_) {
-    // move() on a window not yet shown places the frame's corner.
-    placed_ = true;
-    move(kFirstPosition);
-  }
-  exec();
-}
-
-void TForm3::setVisible(bool visible) {
-  if (visible && Button1 == nullptr) {
-    CreateControls();
-  }
-  QDialog::setVisible(visible);
-}
+TForm3::TForm3(QWidget* parent)
+    : InfoDialog(QStringLiteral("Ayuda de Talvira"), QSize(455, 448), parent) {}
 
 void TForm3::CreateControls() {
+  // The designed place is taken at the first showing, like the controls;
+  // move() on a window not yet shown places the frame's corner.
+  move(kFirstPosition);
+
   const QFont heading = talvira::WindowFont(13, true);
   const QFont note = talvira::WindowFont(11, true);
   const auto label = [this](const char* name, const char* text, QPoint topLeft,
@@ -93,23 +79,5 @@ void TForm3::CreateControls() {
             {64, 368});
   Label16 = label("Label16", "se puede escribir directamente en estas.", {64, 384});
 
-  Button1 = new QPushButton(QStringLiteral("Cerrar"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(360, 408, 81, 25);
-  Button1->setAutoDefault(true);
-  Button1->setDefault(false);
-  Button1->setFocus();
-  connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
-}
-
-void TForm3::keyPressEvent(QKeyEvent* event) {
-  if (talvira::IsCancelKey(*event)) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
-void TForm3::Button1Click() {
-  close();
+  Button1 = CreateButton1(QStringLiteral("Cerrar"), QRect(360, 408, 81, 25));
 }

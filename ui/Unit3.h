@@ -1,20 +1,17 @@
 // The Help window: how to use the two modes of the converter.
 #pragma once
 
-#include <QDialog>
+#include "ui/info_dialog.h"
 
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 
-class TForm3 : public QDialog {
+// ShowModal comes from InfoDialog.
+class TForm3 : public talvira::InfoDialog {
   Q_OBJECT
 
  public:
   explicit TForm3(QWidget* parent = nullptr);
-
-  // Shows the window modally and returns once it is closed (hidden, not destroyed).
-  void ShowModal();
 
   // The controls exist from the first showing on; until then they are null,
   // so that start-up does not lay out a page of text nobody may read.
@@ -36,17 +33,10 @@ class TForm3 : public QDialog {
   QLabel* Label15 = nullptr;
   QLabel* Label16 = nullptr;
 
-  void Button1Click();
-
-  void setVisible(bool visible) override;
+  using InfoDialog::Button1Click;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  void CreateControls();
-
-  bool placed_ = false;
+  void CreateControls() override;
 };
 
 extern TForm3* Form3;

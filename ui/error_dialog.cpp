@@ -1,6 +1,7 @@
 #include "ui/error_dialog.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
@@ -26,7 +27,7 @@ QWidget* WorkingWindow() {
 
 }  // namespace
 
-void ShowStopMessage(QWidget* owner, const QString& title, const QString& text) {
+void ShowStopMessage(QWidget* owner, const QString& title, const QString& text, OkCaption ok) {
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::NoButton, owner);
   box.setTextFormat(Qt::PlainText);
   // The desktop's own font, not the program's 11 px window font that the
@@ -40,11 +41,18 @@ void ShowStopMessage(QWidget* owner, const QString& title, const QString& text) 
     box.setScreen(was_active->screen());
   }
   new CentreOnFirstShow(&box, CentreOnFirstShow::Area::kOwnScreen);
-  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  QPushButton* button = ok == OkCaption::kEnglish
+                            ? box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole)
+                            : box.addButton(QMessageBox::Ok);
   // The caption alone, as on the system's own message boxes.
-  ok->setIcon(QIcon());
-  box.setDefaultButton(ok);
-  box.setEscapeButton(ok);
+  button->setIcon(QIcon());
+  box.setDefaultButton(button);
+  box.setEscapeButton(button);
+  // The one button stands centred below icon and text, as on the system's
+  // message boxes, whatever the style prefers.
+  if (auto* buttons = box.findChild<QDialogButtonBox*>(); buttons != nullptr) {
+    buttons->setCenterButtons(true);
+  }
   box.exec();
   // Without an owner nothing need hand the activation back.
   if (was_active != nullptr && QApplication::activeWindow() != was_active) {
@@ -53,7 +61,7 @@ void ShowStopMessage(QWidget* owner, const QString& title, const QString& text) 
 }
 
 void ShowErrorDialog(QWidget* owner, const QString& message) {
-  ShowStopMessage(owner, QStringLiteral("Error"), message);
+  ShowStopMessage(owner, QStringLiteral("Error"), message, OkCaption::kEnglish);
 }
 
 }  // namespace talvira

@@ -7,15 +7,22 @@ class QWidget;
 
 namespace talvira {
 
-// A message box with the error icon, `text` as plain text (never markup)
-// and a single "OK" button that is both default (Enter) and escape (Esc)
-// button; the title bar offers only Close. Built for this one message,
-// modal to the whole program and destroyed when closed; returns once the
-// user has closed it in any way. Centred on the monitor of the window the
-// user was working in.
-void ShowStopMessage(QWidget* owner, const QString& title, const QString& text);
+// The caption of a stop message's one button.
+enum class OkCaption {
+  kEnglish,   // "OK" in every locale
+  kStandard,  // Qt's standard OK button, in the language of its translator
+};
 
-// The converter's error dialog: ShowStopMessage titled "Error".
+// A message box with the error icon, `text` as plain text (never markup)
+// and a single OK button, centred below icon and text, that is both default
+// (Enter) and escape (Esc) button; the title bar offers only Close. Built
+// for this one message, modal to the whole program and destroyed when
+// closed; returns once the user has closed it in any way. Centred on the
+// monitor of the window the user was working in.
+void ShowStopMessage(QWidget* owner, const QString& title, const QString& text, OkCaption ok);
+
+// The converter's error dialog: ShowStopMessage titled "Error" with "OK",
+// the toolkit's English texts whatever the locale.
 void ShowErrorDialog(QWidget* owner, const QString& message);
 
 }  // namespace talvira

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -19,15 +20,17 @@ HotArea::HotArea(const QString& hint, QWidget* parent) : QAbstractButton(parent)
 bool HotArea::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::Enter:
-      hovered_ = true;
-      hint_timer_.start();
-      update();
+      SetHovered(true);
       break;
     case QEvent::Leave:
-      hovered_ = false;
-      hint_timer_.stop();
-      QToolTip::hideText();
-      update();
+      SetHovered(false);
+      break;
+    case QEvent::MouseMove:
+      // While the button is held the area has the mouse grab and gets no
+      // Enter or Leave, so the pointer's position says whether it is over.
+      if (auto* move = static_cast<QMouseEvent*>(event); move->buttons() != Qt::NoButton) {
+        SetHovered(rect().contains(move->position().toPoint()));
+      }
       break;
     case QEvent::ToolTip:
       // The hint keeps its own timing, not the style's tooltip delay.
@@ -36,6 +39,20 @@ bool HotArea::event(QEvent* event) {
       break;
   }
   return QAbstractButton::event(event);
+}
+
+void HotArea::SetHovered(bool hovered) {
+  if (hovered == hovered_) {
+    return;
+  }
+  hovered_ = hovered;
+  if (hovered_) {
+    hint_timer_.start();
+  } else {
+    hint_timer_.stop();
+    QToolTip::hideText();
+  }
+  update();
 }
 
 void HotArea::ShowHint() {

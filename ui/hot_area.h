@@ -1,6 +1,7 @@
 // A flat, invisible button over part of a picture: nothing at rest, a raised
 // one-pixel frame while the pointer is over it, a sunken one while the left
-// button is held in it. clicked() comes on a release inside its rectangle.
+// button is held in it, and nothing again once a held pointer has left it.
+// clicked() comes on a release inside its rectangle.
 #pragma once
 
 #include <QAbstractButton>
@@ -20,7 +21,6 @@ class HotArea : public QAbstractButton {
 
   HotArea(const QString& hint, QWidget* parent);
 
-  const QString& hint() const { return hint_; }
   // Whether the pointer is over the area (the raised frame is drawn).
   bool hovered() const { return hovered_; }
 
@@ -29,6 +29,7 @@ class HotArea : public QAbstractButton {
   bool event(QEvent* event) override;
 
  private:
+  void SetHovered(bool hovered);
   void ShowHint();
 
   QString hint_;

@@ -1,16 +1,16 @@
 #include "ui/info_dialog.h"
 
-#include <QDialog>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
-#include <QStringList>
+#include <QPushButton>
 
 #include "ui/window_fonts.h"
 
 namespace talvira {
+namespace {
 
 void SetUpInfoDialog(QDialog& dialog, const QString& caption, QSize clientSize) {
   dialog.setWindowTitle(caption);
@@ -31,6 +31,50 @@ void SetUpInfoDialog(QDialog& dialog, const QString& caption, QSize clientSize) 
   dialog.setFont(WindowFont());
 }
 
+}  // namespace
+
+InfoDialog::InfoDialog(const QString& caption, QSize clientSize, QWidget* parent)
+    : QDialog(parent) {
+  SetUpInfoDialog(*this, caption, clientSize);
+}
+
+void InfoDialog::ShowModal() {
+  exec();
+}
+
+void InfoDialog::Button1Click() {
+  close();
+}
+
+void InfoDialog::setVisible(bool visible) {
+  if (visible && !built_) {
+    built_ = true;
+    CreateControls();
+  }
+  QDialog::setVisible(visible);
+}
+
+QPushButton* InfoDialog::CreateButton1(const QString& caption, const QRect& place) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(QStringLiteral("Button1"));
+  button->setGeometry(place);
+  button->setAutoDefault(true);
+  button->setDefault(false);
+  button->setFocus();
+  connect(button, &QPushButton::clicked, this, &InfoDialog::Button1Click);
+  return button;
+}
+
+void InfoDialog::keyPressEvent(QKeyEvent* event) {
+  // A plain QDialog takes Esc for "reject"; these windows have no cancel
+  // button, so Esc does nothing.
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 QLabel* PlaceLabel(QLabel* label, const char* name, QPoint topLeft) {
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
@@ -38,10 +82,6 @@ QLabel* PlaceLabel(QLabel* label, const char* name, QPoint topLeft) {
   label->move(topLeft);
   label->adjustSize();
   return label;
-}
-
-bool IsCancelKey(const QKeyEvent& event) {
-  return event.matches(QKeySequence::Cancel);
 }
 
 }  // namespace talvira

@@ -1,29 +1,56 @@
 // What the About box and the Help window share: a fixed white dialog without
-// minimise or maximise, the designed fonts, labels sized to their text, and
-// Esc doing nothing.
+// minimise or maximise, controls built at the first showing, modal showing,
+// a Button1 that closes it, and Esc doing nothing.
 #pragma once
 
+#include <QDialog>
 #include <QFont>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
-class QDialog;
 class QKeyEvent;
 class QLabel;
+class QPushButton;
 
 namespace talvira {
 
-// Caption, dialog border with a close button only, fixed client size, white
-// ground and the 11 px window font.
-void SetUpInfoDialog(QDialog& dialog, const QString& caption, QSize clientSize);
+class InfoDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Shows the window modally and returns once it is closed (hidden, not destroyed).
+  void ShowModal();
+
+  // The click of the window's one button: closes the window.
+  void Button1Click();
+
+  void setVisible(bool visible) override;
+
+ protected:
+  // Caption, dialog border with a close button only, fixed client size, white
+  // ground and the 11 px window font.
+  InfoDialog(const QString& caption, QSize clientSize, QWidget* parent);
+
+  // Builds the controls, once, just before the window first shows: start-up
+  // then neither decodes pictures nor lays out text that nobody may read.
+  virtual void CreateControls() = 0;
+
+  // The window's one push button, named "Button1": first in the tab order
+  // with the focus, pressed by space and Enter yet neither the default nor
+  // the cancel button; a click runs Button1Click.
+  QPushButton* CreateButton1(const QString& caption, const QRect& place);
+
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool built_ = false;
+};
 
 // Names `label` (tests and screenshots find controls by these names), puts it
 // at `topLeft` of its parent's client area, one line, as wide and high as its
 // text. Returns `label`.
 QLabel* PlaceLabel(QLabel* label, const char* name, QPoint topLeft);
-
-// The key a plain QDialog takes for "reject" (Esc), which these windows ignore.
-bool IsCancelKey(const QKeyEvent& event);
 
 }  // namespace talvira

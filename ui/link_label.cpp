@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+namespace talvira {
+
 LinkLabel::LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
   // The text is shown as given: no rich text, so an address can never turn
   // into markup, and no link activation of QLabel's own.
@@ -40,3 +42,5 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     emit clicked();
   }
 }
+
+}  // namespace talvira

@@ -6,6 +6,8 @@
 
 class QMouseEvent;
 
+namespace talvira {
+
 class LinkLabel : public QLabel {
   Q_OBJECT
 
@@ -22,3 +24,5 @@ class LinkLabel : public QLabel {
  private:
   bool pressed_ = false;
 };
+
+}  // namespace talvira

@@ -5,13 +5,17 @@
 
 #include <QComboBox>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -22,14 +26,14 @@
 #include "core/faults.h"
 #include "core/number_text.h"
 #include "tests/ui/main_window_driver.h"
-#include "tests/ui/modal_answerer.h"
+#include "tests/ui/modal_hook.h"
 #include "ui/Unit1.h"
 #include "ui/glyph_button.h"
 
 using talvira::testing::Choose;
 using talvira::testing::Click;
 using talvira::testing::Fields;
-using talvira::testing::ModalAnswerer;
+using talvira::testing::ModalHook;
 using talvira::testing::SetFields;
 
 namespace {
@@ -72,6 +76,7 @@ class TestApplication : public QObject {
   void fullStopRule();
   void faultReachesTheReport_data();
   void faultReachesTheReport();
+  void boxesUnderASpanishTranslator();
   void startUpFaultIsReported_data();
   void startUpFaultIsReported();
   void localeNoticeRefreshesTheSeparator();
@@ -150,16 +155,19 @@ void TestApplication::faultReachesTheReport() {
   TForm1 form;
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
-  ModalAnswerer answerer;
+  ModalHook hook;
 
   SetFields(form, fields);
   Calculate(form, viaMenu);
-  QCOMPARE(answerer.messages.size(), 1);
-  const auto& shown = answerer.messages[0];
+  QCOMPARE(hook.shown().size(), 1);
+  const auto shown = hook.shown()[0];
   QCOMPARE(shown.title, QStringLiteral("Talvira"));
   QCOMPARE(shown.text, report);
   QCOMPARE(shown.icon, QMessageBox::Critical);
   QCOMPARE(shown.buttons, QStringList{"OK"});
+  QVERIFY2(std::abs(shown.ButtonOffCentre()) <= 1.0,
+           qPrintable(QStringLiteral("button off centre by %1").arg(shown.ButtonOffCentre())));
+  QVERIFY(shown.button.top() > shown.icon_and_text.bottom());
   // The command ended at the fault: nothing was written.
   QCOMPARE(Fields(form), fields);
   QVERIFY(QWidget::mouseGrabber() == nullptr);
@@ -170,11 +178,37 @@ void TestApplication::faultReachesTheReport() {
   SetFields(form, {"1/72", "1/144", "10", "0"});
   Calculate(form, viaMenu);
   QCOMPARE(form.Edit2->text(), QStringLiteral("5"));
-  QCOMPARE(answerer.messages.size(), 1);
+  QCOMPARE(hook.shown().size(), 1);
   SetFields(form, fields);
   Calculate(form, viaMenu);
-  QCOMPARE(answerer.messages.size(), 2);
-  QCOMPARE(answerer.messages[1].text, report);
+  QCOMPARE(hook.shown().size(), 2);
+  QCOMPARE(hook.shown()[1].text, report);
+}
+
+// With Qt's own texts translated, the fault report's standard OK reads in
+// the user's language while the error dialog keeps the English "Error" and
+// "OK" of the program's toolkit.
+void TestApplication::boxesUnderASpanishTranslator() {
+  QTranslator spanish;
+  if (!spanish.load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
+                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QSKIP("Qt's Spanish translation is not installed");
+  }
+  QVERIFY(QCoreApplication::installTranslator(&spanish));
+  const auto remove = qScopeGuard([&spanish] { QCoreApplication::removeTranslator(&spanish); });
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  ModalHook hook;
+  SetFields(form, {"1/72", "1/144", "abc", "0"});
+  Click(form.BitBtn1);
+  SetFields(form, {"1/72", "?", "10", "00"});
+  Click(form.BitBtn1);
+  QCOMPARE(hook.shown().size(), 2);
+  QCOMPARE(hook.shown()[0].title, QStringLiteral("Error"));
+  QCOMPARE(hook.shown()[0].buttons, QStringList{"OK"});
+  QCOMPARE(hook.shown()[1].title, QStringLiteral("Talvira"));
+  QCOMPARE(hook.shown()[1].buttons, QStringList{"Aceptar"});
 }
 
 void TestApplication::startUpFaultIsReported_data() {
@@ -189,7 +223,7 @@ void TestApplication::startUpFaultIsReported_data() {
 void TestApplication::startUpFaultIsReported() {
   QFETCH(int, fault);
   QFETCH(QString, report);
-  ModalAnswerer answerer;
+  ModalHook hook;
   bool after_fault = false;
   const int status = talvira::RunStartUp([&] {
     switch (fault) {
@@ -207,11 +241,11 @@ void TestApplication::startUpFaultIsReported() {
   QCOMPARE(status, 0);
   QCOMPARE(after_fault, report.isEmpty());
   if (report.isEmpty()) {
-    QVERIFY(answerer.messages.isEmpty());
+    QVERIFY(hook.shown().isEmpty());
   } else {
-    QCOMPARE(answerer.messages.size(), 1);
-    QCOMPARE(answerer.messages[0].title, QStringLiteral("Talvira"));
-    QCOMPARE(answerer.messages[0].text, report);
+    QCOMPARE(hook.shown().size(), 1);
+    QCOMPARE(hook.shown()[0].title, QStringLiteral("Talvira"));
+    QCOMPARE(hook.shown()[0].text, report);
   }
 }
 

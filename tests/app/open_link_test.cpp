@@ -37,13 +37,13 @@ class OpenLinkTest : public QObject {
 
   void handsTheAddressAsGiven() {
     QFETCH(QString, address);
-    talvira_test::UrlRecorder desktop;
+    talvira::testing::UrlRecorder desktop;
     talvira::OpenLink(nullptr, address);
     QCOMPARE(desktop.opened, QStringList{address});
   }
 
   void twoClicksHandItTwice() {
-    talvira_test::UrlRecorder desktop;
+    talvira::testing::UrlRecorder desktop;
     talvira::OpenLink(nullptr, talvira::WebPageAddress());
     talvira::OpenLink(nullptr, talvira::WebPageAddress());
     QCOMPARE(desktop.opened, QStringList({talvira::WebPageAddress(), talvira::WebPageAddress()}));

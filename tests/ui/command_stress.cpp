@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "tests/ui/main_window_driver.h"
 #include "ui/glyph_button.h"
 
 namespace talvira::testing {
@@ -15,12 +16,12 @@ QString Joined(const QStringList& texts) {
   return "[" + texts.join(" | ") + "]";
 }
 
-QString Shown(const QList<AnsweredBox>& boxes) {
+QStringList TitlesAndTexts(const QList<ShownWindow>& windows) {
   QStringList shown;
-  for (const AnsweredBox& box : boxes) {
-    shown.append(box.title + ": " + box.text);
+  for (const ShownWindow& window : windows) {
+    shown.append(window.TitleAndText());
   }
-  return Joined(shown);
+  return shown;
 }
 
 }  // namespace
@@ -92,21 +93,9 @@ const QList<StressSituation>& StressSituations() {
   return situations;
 }
 
-void CommandStress::SetFields(const QStringList& texts) {
-  form_.ComboBox1->setEditText(texts[0]);
-  form_.ComboBox2->setEditText(texts[1]);
-  form_.Edit1->setText(texts[2]);
-  form_.Edit2->setText(texts[3]);
-}
-
-QStringList CommandStress::Fields() const {
-  return {form_.ComboBox1->currentText(), form_.ComboBox2->currentText(), form_.Edit1->text(),
-          form_.Edit2->text()};
-}
-
 QString CommandStress::Run(const StressSituation& situation, Channel channel) {
   ++runs_;
-  SetFields(situation.fields);
+  SetFields(form_, situation.fields);
   if (channel == Channel::kButton) {
     QTest::mouseClick(situation.reset ? form_.BitBtn2 : form_.BitBtn1, Qt::LeftButton);
   } else {
@@ -115,20 +104,21 @@ QString CommandStress::Run(const StressSituation& situation, Channel channel) {
   // A handler may run from the event loop after the click has been handled.
   QCoreApplication::processEvents();
 
-  const QList<AnsweredBox> boxes = answerer_.TakeAnswered();
-  const QList<AnsweredBox> expected_boxes =
-      situation.box.title.isEmpty() ? QList<AnsweredBox>{} : QList<AnsweredBox>{situation.box};
+  const QStringList boxes = TitlesAndTexts(hook_.TakeShown());
+  const QStringList expected_boxes =
+      situation.box.title.isEmpty() ? QStringList{}
+                                    : QStringList{situation.box.title + ": " + situation.box.text};
   const QString where = QStringLiteral("run %1, %2 by %3: ")
                             .arg(runs_)
                             .arg(QString::fromLatin1(situation.name),
                                  channel == Channel::kButton ? "button" : "menu");
   if (boxes != expected_boxes) {
-    return where + "showed " + Shown(boxes) + " instead of " + Shown(expected_boxes);
+    return where + "showed " + Joined(boxes) + " instead of " + Joined(expected_boxes);
   }
-  if (Fields() != situation.after) {
-    return where + "left " + Joined(Fields()) + " instead of " + Joined(situation.after);
+  if (Fields(form_) != situation.after) {
+    return where + "left " + Joined(Fields(form_)) + " instead of " + Joined(situation.after);
   }
-  if (QApplication::activeModalWidget() != nullptr || answerer_.ignored_answers() != 0) {
+  if (QApplication::activeModalWidget() != nullptr || hook_.forced_closes() != 0) {
     return where + "a message box stayed open";
   }
   return {};

@@ -9,17 +9,29 @@
 #include <QStringList>
 #include <random>
 
-#include "tests/ui/instant_answerer.h"
+#include "tests/ui/modal_hook.h"
 #include "ui/Unit1.h"
 
 namespace talvira::testing {
+
+// The ways of answering a box, taken in turn: the commands must go on alike
+// after each.
+inline QList<CloseBy> EveryAnswerInTurn() {
+  return {CloseBy::kClickOnButton, CloseBy::kReturnOnButton, CloseBy::kEscapeOnWindow,
+          CloseBy::kCloseRequest};
+}
+
+struct ExpectedBox {
+  QString title;  // empty: no box at all
+  QString text;
+};
 
 struct StressSituation {
   const char* name = "";
   bool reset = false;  // Borrar instead of Calcular
   QStringList fields;  // ComboBox1, ComboBox2, Edit1, Edit2 before the command
   QStringList after;   // and after it
-  AnsweredBox box;     // an empty title: no box at all
+  ExpectedBox box;
 };
 
 const QList<StressSituation>& StressSituations();
@@ -28,7 +40,7 @@ enum class Channel { kButton, kMenu };
 
 class CommandStress {
  public:
-  CommandStress(TForm1& form, InstantAnswerer& answerer) : form_(form), answerer_(answerer) {}
+  CommandStress(TForm1& form, ModalHook& hook) : form_(form), hook_(hook) {}
 
   // Runs one situation through the button or the menu entry; an empty text
   // when everything came out as it must, else what went wrong.
@@ -39,11 +51,8 @@ class CommandStress {
   QString RunMany(int count);
 
  private:
-  void SetFields(const QStringList& texts);
-  QStringList Fields() const;
-
   TForm1& form_;
-  InstantAnswerer& answerer_;
+  ModalHook& hook_;
   std::mt19937 random_{20261222};
   int runs_ = 0;
 };

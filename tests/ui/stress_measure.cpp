@@ -10,7 +10,6 @@
 #include "core/faults.h"
 #include "core/number_text.h"
 #include "tests/ui/command_stress.h"
-#include "tests/ui/instant_answerer.h"
 #include "ui/Unit1.h"
 
 namespace talvira::testing {
@@ -56,7 +55,7 @@ double ReadingNanosecondsPerByte(std::size_t size) {
 int MeasureStress(int argc, char** argv) {
   const int blocks = argc >= 3 ? std::atoi(argv[2]) : kDefaultBlocks;
   SetDecimalSeparator('.');
-  InstantAnswerer answerer;
+  ModalHook hook(EveryAnswerInTurn());
   TForm1 form;
   form.show();
   if (!QTest::qWaitForWindowActive(&form)) {
@@ -64,7 +63,7 @@ int MeasureStress(int argc, char** argv) {
     return 1;
   }
   Form1 = &form;
-  CommandStress stress(form, answerer);
+  CommandStress stress(form, hook);
 
   std::printf("resident memory before any command: %ld kB\n", ResidentKilobytes());
   // The first block warms up what Qt allocates once (fonts, styles, caches).

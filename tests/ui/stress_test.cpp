@@ -4,6 +4,7 @@
 // into a field, and afterwards a window that still takes typing and clicks.
 // Started with --measure it prints memory and reading times instead (see
 // scripts/measure-stress); nothing here is timed.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -16,14 +17,27 @@
 #include "app/application.h"
 #include "core/number_text.h"
 #include "tests/ui/command_stress.h"
-#include "tests/ui/instant_answerer.h"
+#include "tests/ui/main_window_driver.h"
+#include "tests/ui/modal_hook.h"
 #include "tests/ui/stress_measure.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 #include "ui/glyph_button.h"
 
-using talvira::testing::AnsweredBox;
 using talvira::testing::CommandStress;
-using talvira::testing::InstantAnswerer;
+using talvira::testing::Fields;
+using talvira::testing::ModalHook;
+using talvira::testing::SetFields;
+
+namespace {
+
+// How the commands pile up.
+enum class Queued { kClicks, kEnterPresses, kMenuPicks };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Queued)
 
 class TestStress : public QObject {
   Q_OBJECT
@@ -34,32 +48,38 @@ class TestStress : public QObject {
 
   void everySituationByEitherChannel();
   void tenThousandMixedCommands();
-  void pastedMegabyteIsRefused_data();
-  void pastedMegabyteIsRefused();
+  void pastedTextIsJudgedWhole_data();
+  void pastedTextIsJudgedWhole();
+  void everyFieldHoldsAPastedMegabyte();
+  void queuedCommandsRunOneAtATime_data();
+  void queuedCommandsRunOneAtATime();
 
  private:  // NOLINT(readability-redundant-access-specifiers): ends the slots for moc
   void RequireResponsive();
 
   std::unique_ptr<TForm1> form_;
-  std::unique_ptr<InstantAnswerer> answerer_;
+  std::unique_ptr<talvira::testing::InfoWindows> info_windows_;
+  std::unique_ptr<ModalHook> hook_;
   qsizetype windows_before_ = 0;
 };
 
 void TestStress::initTestCase() {
   QLocale::setDefault(QLocale::c());
   talvira::SetDecimalSeparator('.');
-  answerer_ = std::make_unique<InstantAnswerer>();
+  hook_ = std::make_unique<ModalHook>(talvira::testing::EveryAnswerInTurn());
   form_ = std::make_unique<TForm1>();
   Form1 = form_.get();
+  info_windows_ = std::make_unique<talvira::testing::InfoWindows>();
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   windows_before_ = QApplication::topLevelWidgets().size();
 }
 
 void TestStress::cleanupTestCase() {
+  info_windows_.reset();
   Form1 = nullptr;
   form_.reset();
-  answerer_.reset();
+  hook_.reset();
 }
 
 // Typing into a field and clicking the button still give a result, a queued
@@ -77,11 +97,11 @@ void TestStress::RequireResponsive() {
   QTest::keyClicks(form_->Edit1, "10");
   QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
   QTRY_COMPARE(form_->Edit2->text(), QStringLiteral("5"));
-  QVERIFY(answerer_->TakeAnswered().isEmpty());
+  QVERIFY(hook_->TakeShown().isEmpty());
 }
 
 void TestStress::everySituationByEitherChannel() {
-  CommandStress stress(*form_, *answerer_);
+  CommandStress stress(*form_, *hook_);
   for (const auto& situation : talvira::testing::StressSituations()) {
     for (const auto channel :
          {talvira::testing::Channel::kButton, talvira::testing::Channel::kMenu}) {
@@ -93,48 +113,155 @@ void TestStress::everySituationByEitherChannel() {
 }
 
 void TestStress::tenThousandMixedCommands() {
-  CommandStress stress(*form_, *answerer_);
+  CommandStress stress(*form_, *hook_);
   const QString failure = stress.RunMany(10'000);
   QVERIFY2(failure.isEmpty(), qPrintable(failure));
-  QCOMPARE(answerer_->ignored_answers(), 0);
+  QCOMPARE(hook_->forced_closes(), 0);
   RequireResponsive();
 }
 
-void TestStress::pastedMegabyteIsRefused_data() {
+void TestStress::pastedTextIsJudgedWhole_data() {
   QTest::addColumn<QStringList>("fields");
+  QTest::addColumn<int>("target");  // the field pasted into: ComboBox1, ComboBox2, Edit1, Edit2
+  QTest::addColumn<QString>("pasted");
   QTest::addColumn<QStringList>("after");
   QTest::addColumn<QString>("message");
   // A megabyte of digits: every byte has to be looked at before the text
   // can be refused, the worst case for the reading.
-  QTest::newRow("into the value of mode A")
-      << QStringList{"1/72", "1/144", "", "0"} << QStringList{"1/1", "1/1", "0", "0"}
+  const QString megabyte(1 << 20, QLatin1Char('7'));
+  // A number up to Qt's default limit of 32767 characters, and then not.
+  const QString number_then_letters =
+      QStringLiteral("10") + QString(32765, QLatin1Char(' ')) + QStringLiteral("abc");
+  const QStringList defaults{"1/1", "1/1", "0", "0"};
+  QTest::newRow("a megabyte into the value of mode A")
+      << QStringList{"1/72", "1/144", "", "0"} << 2 << megabyte << defaults
       << QStringLiteral("Valor introducido no válido");
-  QTest::newRow("into the second value of mode B")
-      << QStringList{"1/72", "?", "10", ""} << QStringList{"1/72", "?", "0", "0"}
+  QTest::newRow("a megabyte into the second value of mode B")
+      << QStringList{"1/72", "?", "10", ""} << 3 << megabyte << QStringList{"1/72", "?", "0", "0"}
       << QStringLiteral("El valor introducido no es válido");
+  QTest::newRow("letters past 32767 characters of a value")
+      << QStringList{"1/72", "1/144", "", "0"} << 2 << number_then_letters << defaults
+      << QStringLiteral("Valor introducido no válido");
 }
 
-void TestStress::pastedMegabyteIsRefused() {
+void TestStress::pastedTextIsJudgedWhole() {
   QFETCH(QStringList, fields);
+  QFETCH(int, target);
+  QFETCH(QString, pasted);
   QFETCH(QStringList, after);
   QFETCH(QString, message);
-  form_->ComboBox1->setEditText(fields[0]);
-  form_->ComboBox2->setEditText(fields[1]);
-  form_->Edit1->setText(fields[2]);
-  form_->Edit2->setText(fields[3]);
-  QLineEdit* target = fields[2].isEmpty() ? form_->Edit1 : form_->Edit2;
+  SetFields(*form_, fields);
+  QLineEdit* const targets[] = {form_->ComboBox1->lineEdit(), form_->ComboBox2->lineEdit(),
+                                form_->Edit1, form_->Edit2};
+  QLineEdit* field = targets[target];
 
-  QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('7')));
-  target->setFocus();
-  QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-  QVERIFY2(target->text().size() > 4933, "the paste did not arrive");
+  QApplication::clipboard()->setText(pasted);
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  QVERIFY2(field->text() == pasted, "the paste did not arrive whole");
   QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
   QCoreApplication::processEvents();
 
-  QCOMPARE(answerer_->TakeAnswered(), (QList<AnsweredBox>{{QStringLiteral("Error"), message}}));
-  const QStringList left{form_->ComboBox1->currentText(), form_->ComboBox2->currentText(),
-                         form_->Edit1->text(), form_->Edit2->text()};
-  QCOMPARE(left, after);
+  const QList<talvira::testing::ShownWindow> shown = hook_->TakeShown();
+  QCOMPARE(shown.size(), 1);
+  QCOMPARE(shown[0].TitleAndText(), QStringLiteral("Error: ") + message);
+  QCOMPARE(Fields(*form_), after);
+  RequireResponsive();
+}
+
+void TestStress::everyFieldHoldsAPastedMegabyte() {
+  const QString megabyte = QStringLiteral("1/") + QString(1 << 20, QLatin1Char('7'));
+  QApplication::clipboard()->setText(megabyte);
+  for (QLineEdit* field :
+       {form_->ComboBox1->lineEdit(), form_->ComboBox2->lineEdit(), form_->Edit1, form_->Edit2}) {
+    field->clear();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QWidget* control = qobject_cast<QComboBox*>(field->parentWidget()) != nullptr
+                           ? field->parentWidget()
+                           : static_cast<QWidget*>(field);
+    QVERIFY2(field->text() == megabyte, qPrintable(control->accessibleName()));
+  }
+  QTest::mouseClick(form_->BitBtn2, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QCOMPARE(Fields(*form_), (QStringList{"1/1", "1/1", "0", "0"}));
+}
+
+void TestStress::queuedCommandsRunOneAtATime_data() {
+  QTest::addColumn<QStringList>("fields");
+  QTest::addColumn<Queued>("queued");
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QString>("then");  // a menu entry picked after them, or empty
+  QTest::addColumn<QStringList>("after");
+  QTest::addColumn<QString>("box");  // the one box, "title: text"
+  const QStringList bad_value{"1/72", "1/144", "abc", "3"};
+  const QStringList defaults{"1/1", "1/1", "0", "0"};
+  const QString bad_value_box = QStringLiteral("Error: Valor introducido no válido");
+  const QStringList mode_b_bad{"abc", "?", "10", "5"};
+  const QStringList mode_b_cleared{"abc", "?", "0", "0"};
+  const QString mode_b_box = QStringLiteral("Error: El valor introducido no es válido");
+  const QStringList division{"1/72", "?", "10", "00"};
+  const QString fault_box = QStringLiteral("Talvira: Floating point division by zero.");
+  QTest::newRow("ten Enter presses, bad value")
+      << bad_value << Queued::kEnterPresses << 10 << "" << defaults << bad_value_box;
+  QTest::newRow("ten thousand clicks, bad value")
+      << bad_value << Queued::kClicks << 10'000 << "" << defaults << bad_value_box;
+  QTest::newRow("ten thousand menu picks, bad value")
+      << bad_value << Queued::kMenuPicks << 10'000 << "" << defaults << bad_value_box;
+  QTest::newRow("ten Enter presses, mode B bad value")
+      << mode_b_bad << Queued::kEnterPresses << 10 << "" << mode_b_cleared << mode_b_box;
+  QTest::newRow("ten thousand clicks, mode B bad value")
+      << mode_b_bad << Queued::kClicks << 10'000 << "" << mode_b_cleared << mode_b_box;
+  QTest::newRow("a thousand clicks, a fault report")
+      << division << Queued::kClicks << 1'000 << "" << division << fault_box;
+  QTest::newRow("the About box after a failing click")
+      << bad_value << Queued::kClicks << 1 << "Acercade1" << defaults << bad_value_box;
+  QTest::newRow("the Help window after a failing click")
+      << bad_value << Queued::kClicks << 1 << "AyudadelTalvira1" << defaults << bad_value_box;
+  QTest::newRow("the reset after a failing click")
+      << mode_b_bad << Queued::kEnterPresses << 1 << "Borrartodo1" << mode_b_cleared << mode_b_box;
+}
+
+// Clicks and keys that pile up before a command runs are delivered inside
+// its dialog's loop; none of them may start a command of its own.
+void TestStress::queuedCommandsRunOneAtATime() {
+  QFETCH(QStringList, fields);
+  QFETCH(Queued, queued);
+  QFETCH(int, count);
+  QFETCH(QString, then);
+  QFETCH(QStringList, after);
+  QFETCH(QString, box);
+  SetFields(*form_, fields);
+  form_->BitBtn1->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < count; ++i) {
+    switch (queued) {
+      case Queued::kClicks:
+        QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+        break;
+      case Queued::kEnterPresses:
+        QTest::keyClick(form_->BitBtn1, Qt::Key_Return);
+        break;
+      case Queued::kMenuPicks:
+        form_->Calcular1->trigger();
+        break;
+    }
+  }
+  const QHash<QString, QAction*> entries = {{"Acercade1", form_->Acercade1},
+                                            {"AyudadelTalvira1", form_->AyudadelTalvira1},
+                                            {"Borrartodo1", form_->Borrartodo1}};
+  if (!then.isEmpty()) {
+    entries.value(then)->trigger();
+  }
+  QCoreApplication::processEvents();
+
+  const QList<talvira::testing::ShownWindow> shown = hook_->TakeShown();
+  QStringList boxes;
+  for (const auto& window : shown) {
+    boxes.append(window.kind == QStringLiteral("QMessageBox") ? window.TitleAndText()
+                                                              : window.kind);
+  }
+  QCOMPARE(boxes, QStringList{box});
+  QCOMPARE(Fields(*form_), after);
   RequireResponsive();
 }
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEnterEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,12 +16,14 @@
 #include <QTest>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "app/links/open_link.h"
 #include "core/number_text.h"
 #include "tests/ui/main_window_driver.h"
-#include "tests/ui/modal_answerer.h"
+#include "tests/ui/modal_hook.h"
+#include "tests/ui/url_recorder.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/glyph_button.h"
@@ -29,8 +32,9 @@
 
 using talvira::testing::Choose;
 using talvira::testing::Click;
+using talvira::testing::CloseBy;
 using talvira::testing::Fields;
-using talvira::testing::ModalAnswerer;
+using talvira::testing::ModalHook;
 using talvira::testing::PressKey;
 using talvira::testing::SetFields;
 
@@ -45,25 +49,74 @@ QWidget* Focused() {
   return widget;
 }
 
-}  // namespace
+// How many pixels of the field's text are scrolled out on the left: 0 when
+// its first character stands at the start of the text area. A field works
+// out its scroll when it paints; the cursor's place then tells the scroll,
+// measured against a field of the same make that shows one character.
+int ScrolledOutOnTheLeft(QLineEdit& field) {
+  field.grab();
+  QLineEdit unscrolled(field.text().left(1));
+  unscrolled.setFont(field.font());
+  unscrolled.setFrame(field.hasFrame());
+  unscrolled.setTextMargins(field.textMargins());
+  unscrolled.setAlignment(field.alignment());
+  unscrolled.resize(field.size());
+  unscrolled.setCursorPosition(0);
+  unscrolled.grab();
+  const int before_cursor =
+      field.fontMetrics().horizontalAdvance(field.text().left(field.cursorPosition()));
+  const auto cursor_x = [](const QLineEdit& edit) {
+    return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+  };
+  return cursor_x(unscrolled) + before_cursor - cursor_x(field);
+}
 
-// Receives the addresses handed to the desktop instead of a browser.
-class LinkRecorder : public QObject {
+// The hot area's frame as drawn over the photograph: "raised", "sunken" or
+// "none", read from the top row of its rectangle (whose last pixel belongs
+// to the right-hand edge).
+QString DrawnFrame(const QWidget& area) {
+  const QImage drawn = area.parentWidget()->grab(area.geometry()).toImage();
+  const auto top_row_is = [&drawn](QColor colour) {
+    for (int x = 0; x < drawn.width() - 1; ++x) {
+      if (drawn.pixel(x, 0) != colour.rgb()) {
+        return false;
+      }
+    }
+    return true;
+  };
+  if (top_row_is(area.palette().color(QPalette::Light))) {
+    return QStringLiteral("raised");
+  }
+  if (top_row_is(area.palette().color(QPalette::Dark))) {
+    return QStringLiteral("sunken");
+  }
+  return QStringLiteral("none");
+}
+
+// An opener that runs the event loop while it hands the address on, as an
+// opener that waits for the desktop may.
+class SpinningOpener : public QObject {
   Q_OBJECT
 
  public:
-  Q_INVOKABLE void Open(const QUrl& url) { opened.append(url); }
+  Q_INVOKABLE void Open(const QUrl& /*url*/) {
+    ++opened;
+    QEventLoop waiting;
+    QCoreApplication::postEvent(&waiting, new QEvent(QEvent::Quit));
+    waiting.exec();
+  }
 
-  QList<QUrl> opened;
+  int opened = 0;
 };
+
+}  // namespace
 
 class TestTForm1 : public QObject {
   Q_OBJECT
 
   std::unique_ptr<TForm1> form_;
-  std::unique_ptr<TForm2> about_;
-  std::unique_ptr<TForm3> help_;
-  LinkRecorder links_;
+  std::unique_ptr<talvira::testing::InfoWindows> info_windows_;
+  std::unique_ptr<talvira::testing::UrlRecorder> links_;
   qsizetype windows_before_ = 0;
 
  private slots:
@@ -90,10 +143,15 @@ class TestTForm1 : public QObject {
   void errorDialogClosesAnyWay_data();
   void errorDialogClosesAnyWay();
   void errorDialogIsCentredOnTheScreen();
+  void errorDialogCentresItsButtonBelowIconAndText();
+  void writtenTextShowsFromItsStart_data();
+  void writtenTextShowsFromItsStart();
   void helpEntriesShowTheirWindows_data();
   void helpEntriesShowTheirWindows();
   void webLinksOpenThePage();
   void hotAreaFiresOnlyOnReleaseInside();
+  void hotAreaFrameFollowsAHeldPointer();
+  void noCommandStartsInsideARunningOne();
   void glyphsUseTheirHalvesWithBottomLeftTransparent();
   void pressedButtonShiftsItsGlyph();
 };
@@ -101,21 +159,14 @@ class TestTForm1 : public QObject {
 void TestTForm1::initTestCase() {
   QLocale::setDefault(QLocale::c());
   talvira::SetDecimalSeparator('.');
-  about_ = std::make_unique<TForm2>();
-  Form2 = about_.get();
-  help_ = std::make_unique<TForm3>();
-  Form3 = help_.get();
-  const QUrl page(talvira::WebPageAddress());
-  QDesktopServices::setUrlHandler(page.scheme(), &links_, "Open");
+  info_windows_ = std::make_unique<talvira::testing::InfoWindows>();
+  links_ = std::make_unique<talvira::testing::UrlRecorder>();
   windows_before_ = QApplication::topLevelWidgets().size();
 }
 
 void TestTForm1::cleanupTestCase() {
-  QDesktopServices::unsetUrlHandler(QUrl(talvira::WebPageAddress()).scheme());
-  Form3 = nullptr;
-  Form2 = nullptr;
-  help_.reset();
-  about_.reset();
+  links_.reset();
+  info_windows_.reset();
 }
 
 void TestTForm1::init() {
@@ -127,7 +178,7 @@ void TestTForm1::init() {
 
 void TestTForm1::cleanup() {
   talvira::SetDecimalSeparator('.');
-  links_.opened.clear();
+  links_->opened.clear();
   Form1 = nullptr;
   form_.reset();
   QVERIFY2(QApplication::topLevelWidgets().size() == windows_before_, "a window was left behind");
@@ -278,13 +329,13 @@ void TestTForm1::enterInAFieldRunsNothing() {
   SetFields(*form_, ready);
   const QList<QWidget*> fields = {form_->ComboBox1, form_->ComboBox2, form_->Edit1, form_->Edit2};
   fields[field]->setFocus(Qt::MouseFocusReason);
-  ModalAnswerer answerer;
+  ModalHook hook;
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   QCoreApplication::processEvents();
   QCOMPARE(Fields(*form_), ready);
-  QVERIFY(answerer.messages.isEmpty());
+  QVERIFY(hook.shown().isEmpty());
 }
 
 void TestTForm1::focusedButtonAnswersSpaceAndEnter_data() {
@@ -422,7 +473,7 @@ void TestTForm1::menuEntryDoesWhatItsButtonDoes() {
   QFETCH(QStringList, after);
   talvira::SetDecimalSeparator(separator);
   SetFields(*form_, before);
-  ModalAnswerer answerer;
+  ModalHook hook;
   if (viaMenu) {
     Choose(*form_, form_->Operaciones1, reset ? form_->Borrartodo1 : form_->Calcular1);
   } else {
@@ -430,31 +481,31 @@ void TestTForm1::menuEntryDoesWhatItsButtonDoes() {
   }
   QCOMPARE(Fields(*form_), after);
   if (message.isEmpty()) {
-    QVERIFY(answerer.messages.isEmpty());
+    QVERIFY(hook.shown().isEmpty());
   } else {
-    QCOMPARE(answerer.messages.size(), 1);
-    QCOMPARE(answerer.messages[0].title, QStringLiteral("Error"));
-    QCOMPARE(answerer.messages[0].text, message);
-    QCOMPARE(answerer.messages[0].icon, QMessageBox::Critical);
-    QCOMPARE(answerer.messages[0].buttons, QStringList{"OK"});
-    QVERIFY(answerer.messages[0].ok_is_default_and_escape);
+    QCOMPARE(hook.shown().size(), 1);
+    const auto& shown = hook.shown()[0];
+    QCOMPARE(shown.title, QStringLiteral("Error"));
+    QCOMPARE(shown.text, message);
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(shown.buttons, QStringList{"OK"});
+    QVERIFY(shown.ok_is_default_and_escape);
   }
 }
 
 void TestTForm1::errorDialogClosesAnyWay_data() {
-  QTest::addColumn<int>("how");
-  QTest::newRow("OK clicked") << int(ModalAnswerer::Close::ClickOk);
-  QTest::newRow("Enter") << int(ModalAnswerer::Close::Enter);
-  QTest::newRow("Esc") << int(ModalAnswerer::Close::Escape);
-  QTest::newRow("window closed") << int(ModalAnswerer::Close::CloseWindow);
+  talvira::testing::AddClosingRows(true);
 }
 
 void TestTForm1::errorDialogClosesAnyWay() {
-  QFETCH(int, how);
+  QFETCH(CloseBy, how);
+  QFETCH(bool, closes);
+  QVERIFY(closes);
   SetFields(*form_, {"1/72", "1/144", "abc", "3"});
-  ModalAnswerer answerer(static_cast<ModalAnswerer::Close>(how));
+  ModalHook hook({how});
   Click(form_->BitBtn1);
-  QCOMPARE(answerer.messages.size(), 1);
+  QCOMPARE(hook.shown().size(), 1);
+  QCOMPARE(hook.forced_closes(), 0);
   // The command went on after the dialog: the reset of the bad value.
   QCOMPARE(Fields(*form_), (QStringList{"1/1", "1/1", "0", "0"}));
   QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -463,11 +514,89 @@ void TestTForm1::errorDialogClosesAnyWay() {
 void TestTForm1::errorDialogIsCentredOnTheScreen() {
   form_->move(0, 0);
   SetFields(*form_, {"1/72", "1/144", "abc", "3"});
-  ModalAnswerer answerer;
+  ModalHook hook;
   Click(form_->BitBtn1);
-  QCOMPARE(answerer.messages.size(), 1);
-  const QRect frame = answerer.messages[0].frame;
-  QCOMPARE(frame.topLeft(), talvira::CentredPosition(answerer.messages[0].screen, frame.size()));
+  QCOMPARE(hook.shown().size(), 1);
+  const QRect frame = hook.shown()[0].frame;
+  QCOMPARE(frame.topLeft(), talvira::CentredPosition(hook.shown()[0].screen, frame.size()));
+}
+
+void TestTForm1::errorDialogCentresItsButtonBelowIconAndText() {
+  // A message wider than the button, so that the two cannot share a centre
+  // by chance.
+  SetFields(*form_, {"1/72", "?", "10", "0"});
+  ModalHook hook;
+  Click(form_->BitBtn1);
+  QCOMPARE(hook.shown().size(), 1);
+  const auto& shown = hook.shown()[0];
+  QCOMPARE(shown.text, QStringLiteral("Cero no es un valor válido"));
+  QVERIFY2(std::abs(shown.ButtonOffCentre()) <= 1.0,
+           qPrintable(QStringLiteral("off by %1").arg(shown.ButtonOffCentre())));
+  QVERIFY(shown.button.top() > shown.icon_and_text.bottom());
+  QCOMPARE(shown.buttons, QStringList{"OK"});
+}
+
+void TestTForm1::writtenTextShowsFromItsStart_data() {
+  QTest::addColumn<QStringList>("before");
+  QTest::addColumn<QString>("focus");  // the field that has the focus, by name; empty for none
+  QTest::addColumn<int>("commands");   // calculations; 0: one reset
+  QTest::addColumn<QStringList>("after");
+  const QStringList mode_b = {"1/72", "?", "10", "7"};
+  const QStringList found = {"1/72", "1/102.857142857143", "10", "7"};
+  const QStringList twice = {"1/72", "1/102.857142857143", "10", "6.99999999999999"};
+  const QStringList mode_a = {"1/72", "1/35", "10", "0"};
+  const QStringList result = {"1/72", "1/35", "10", "20.5714285714286"};
+  QTest::newRow("mode B finds a long scale") << mode_b << "" << 1 << found;
+  QTest::newRow("mode B, then mode A from the found scale") << mode_b << "" << 2 << twice;
+  QTest::newRow("found scale with the focus in its list") << mode_b << "ComboBox2" << 1 << found;
+  QTest::newRow("mode A long result") << mode_a << "" << 1 << result;
+  QTest::newRow("long result with the focus in its field") << mode_a << "Edit2" << 1 << result;
+  QTest::newRow("reset of fields scrolled to their end")
+      << QStringList{"1/72.000000000000001", "1/144.00000000000001", "10.000000000000000001",
+                     "20.000000000000000001"}
+      << "Edit1" << 0 << QStringList{"1/1", "1/1", "0", "0"};
+}
+
+void TestTForm1::writtenTextShowsFromItsStart() {
+  QFETCH(QStringList, before);
+  QFETCH(QString, focus);
+  QFETCH(int, commands);
+  QFETCH(QStringList, after);
+  SetFields(*form_, before);
+  const QList<std::pair<QString, QLineEdit*>> fields = {{"ComboBox1", form_->ComboBox1->lineEdit()},
+                                                        {"ComboBox2", form_->ComboBox2->lineEdit()},
+                                                        {"Edit1", form_->Edit1},
+                                                        {"Edit2", form_->Edit2}};
+  // Without the focus in a field, it is on the button, as after a click.
+  form_->BitBtn1->setFocus(Qt::MouseFocusReason);
+  for (const auto& [name, field] : fields) {
+    if (name == focus) {
+      field->setFocus(Qt::MouseFocusReason);
+    }
+    field->grab();  // as the user saw them before the command
+  }
+  ModalHook hook;
+  // The menu's actions, which leave the focus where it is.
+  if (commands == 0) {
+    form_->Borrartodo1->trigger();
+    QCoreApplication::processEvents();
+  }
+  for (int i = 0; i < commands; ++i) {
+    form_->Calcular1->trigger();
+    QCoreApplication::processEvents();
+  }
+  QVERIFY(hook.shown().isEmpty());
+  QCOMPARE(Fields(*form_), after);
+  for (const auto& [name, field] : fields) {
+    QVERIFY2(field->selectedText().isEmpty(), qPrintable(name));
+    QVERIFY2(
+        ScrolledOutOnTheLeft(*field) == 0,
+        qPrintable(name + QStringLiteral(" scrolled by %1").arg(ScrolledOutOnTheLeft(*field))));
+  }
+  for (const auto& [name, field] : fields) {
+    // The field kept the focus while the command wrote into it.
+    QCOMPARE(field->hasFocus(), name == focus);
+  }
 }
 
 void TestTForm1::helpEntriesShowTheirWindows_data() {
@@ -479,19 +608,18 @@ void TestTForm1::helpEntriesShowTheirWindows_data() {
 void TestTForm1::helpEntriesShowTheirWindows() {
   QFETCH(bool, about);
   SetFields(*form_, {"1/72", "1/144", "10", "3"});
-  ModalAnswerer answerer;
+  ModalHook hook;
   Choose(*form_, form_->Ayuda1, about ? form_->Acercade1 : form_->AyudadelTalvira1);
-  QCOMPARE(answerer.other_windows,
-           (QList<QWidget*>{about ? static_cast<QWidget*>(Form2) : static_cast<QWidget*>(Form3)}));
-  QVERIFY(answerer.messages.isEmpty());
+  QCOMPARE(hook.shown().size(), 1);
+  QCOMPARE(hook.shown()[0].kind, QString::fromLatin1(about ? "TForm2" : "TForm3"));
   QCOMPARE(Fields(*form_), (QStringList{"1/72", "1/144", "10", "3"}));
 }
 
 void TestTForm1::webLinksOpenThePage() {
   Choose(*form_, form_->Ayuda1, form_->Ayudaonline1);
   Click(form_->SpeedButton1);
-  const QUrl page(talvira::WebPageAddress());
-  QCOMPARE(links_.opened, (QList<QUrl>{page, page}));
+  const QString page = talvira::WebPageAddress();
+  QCOMPARE(links_->opened, (QStringList{page, page}));
 }
 
 void TestTForm1::hotAreaFiresOnlyOnReleaseInside() {
@@ -511,11 +639,54 @@ void TestTForm1::hotAreaFiresOnlyOnReleaseInside() {
   QTest::mouseMove(area, QPoint(-20, 10));
   QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(-20, 10));
   QCoreApplication::processEvents();
-  QVERIFY(links_.opened.isEmpty());
+  QVERIFY(links_->opened.isEmpty());
   QTest::mousePress(area, Qt::LeftButton, {}, QPoint(10, 10));
   QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(200, 50));
   QCoreApplication::processEvents();
-  QCOMPARE(links_.opened.size(), 1);
+  QCOMPARE(links_->opened.size(), 1);
+}
+
+void TestTForm1::hotAreaFrameFollowsAHeldPointer() {
+  talvira::HotArea* area = form_->SpeedButton1;
+  const QPoint inside(10, 10);
+  const QPoint left_of_it(-20, 10);
+  const QPoint right_of_it(area->width() + 20, 10);
+  QCOMPARE(DrawnFrame(*area), QStringLiteral("none"));
+  QEnterEvent enter(inside, inside, area->mapToGlobal(QPointF(inside)));
+  QCoreApplication::sendEvent(area, &enter);
+  QCOMPARE(DrawnFrame(*area), QStringLiteral("raised"));
+  QTest::mousePress(area, Qt::LeftButton, {}, inside);
+  QCOMPARE(DrawnFrame(*area), QStringLiteral("sunken"));
+  // Held, the area keeps the mouse grab and is told of no Enter or Leave.
+  QTest::mouseMove(area, left_of_it);
+  QCOMPARE(DrawnFrame(*area), QStringLiteral("none"));
+  QTest::mouseMove(area, inside);
+  QCOMPARE(DrawnFrame(*area), QStringLiteral("sunken"));
+  QTest::mouseMove(area, right_of_it);
+  QCOMPARE(DrawnFrame(*area), QStringLiteral("none"));
+  QTest::mouseRelease(area, Qt::LeftButton, {}, right_of_it);
+  QCoreApplication::processEvents();
+  QCOMPARE(DrawnFrame(*area), QStringLiteral("none"));
+  QVERIFY(links_->opened.isEmpty());
+}
+
+void TestTForm1::noCommandStartsInsideARunningOne() {
+  const QString scheme = QUrl(talvira::WebPageAddress()).scheme();
+  SpinningOpener opener;
+  QDesktopServices::setUrlHandler(scheme, &opener, "Open");
+  SetFields(*form_, {"1/72", "1/144", "10", "0"});
+  ModalHook hook;
+  // The calculations are queued behind the web page and arrive while its
+  // command still runs.
+  QTest::mouseClick(form_->SpeedButton1, Qt::LeftButton);
+  QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+  form_->Calcular1->trigger();
+  form_->Acercade1->trigger();
+  QCoreApplication::processEvents();
+  QDesktopServices::setUrlHandler(scheme, links_.get(), "Open");
+  QCOMPARE(opener.opened, 1);
+  QCOMPARE(Fields(*form_), (QStringList{"1/72", "1/144", "10", "0"}));
+  QVERIFY(hook.shown().isEmpty());
 }
 
 void TestTForm1::glyphsUseTheirHalvesWithBottomLeftTransparent() {

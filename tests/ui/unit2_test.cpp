@@ -1,21 +1,21 @@
+// The About box's own controls and links; what it shares with the Help
+// window is checked in info_dialog_test.cpp.
 #include "ui/Unit2.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <memory>
 
 #include "app/links/open_link.h"
-#include "tests/ui/modal_driving.h"
+#include "tests/ui/modal_hook.h"
 #include "tests/ui/url_recorder.h"
 #include "ui/link_label.h"
 
-using talvira_test::RunModal;
-using talvira_test::UserAction;
+using talvira::testing::RunModal;
 
 namespace {
 
@@ -50,79 +50,6 @@ class TForm2Test : public QObject {
   void cleanup() {
     form_.reset();
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
-  }
-
-  void createsNoControlsBeforeTheFirstShowing() {
-    QVERIFY(form_->findChildren<QWidget*>().isEmpty());
-    QVERIFY(form_->Button1 == nullptr);
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Acerca de..."));
-    QCOMPARE(form_->size(), QSize(378, 259));
-  }
-
-  void showsModallyAndBlocksOtherWindows() {
-    QWidget other;
-    auto* otherButton = new QPushButton(QStringLiteral("x"), &other);
-    otherButton->setGeometry(0, 0, 80, 30);
-    int otherClicks = 0;
-    connect(otherButton, &QPushButton::clicked, this, [&otherClicks] { ++otherClicks; });
-    other.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&other));
-    QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(40, 15));
-    QCOMPARE(otherClicks, 1);  // the click does reach an unblocked window
-
-    bool modal = false;
-    bool focusOnOk = false;
-    bool onlyOkTakesFocus = false;
-    RunModal(*form_, [&] {
-      modal = QApplication::activeModalWidget() == form_.get();
-      focusOnOk = form_->focusWidget() == form_->Button1;
-      const auto widgets = form_->findChildren<QWidget*>();
-      onlyOkTakesFocus = std::all_of(widgets.begin(), widgets.end(), [this](const QWidget* w) {
-        return (w->focusPolicy() != Qt::NoFocus) == (w == form_->Button1);
-      });
-      QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(40, 15));
-    });
-    QVERIFY(modal);
-    QVERIFY(focusOnOk);
-    QVERIFY(onlyOkTakesFocus);
-    QCOMPARE(otherClicks, 1);
-    QVERIFY(!form_->isVisible());
-  }
-
-  void closing_data() { talvira_test::AddClosingRows(); }
-
-  void closing() {
-    QFETCH(UserAction, action);
-    QFETCH(bool, closes);
-    bool closedByAction = false;
-    RunModal(*form_, [&] {
-      talvira_test::Perform(action, *form_, *form_->Button1);
-      closedByAction = !form_->isVisible();
-    });
-    QCOMPARE(closedByAction, closes);
-    // Hidden, not destroyed: the controls are the same on the next showing.
-    QPushButton* const button = form_->Button1;
-    bool sameControls = false;
-    RunModal(*form_, [&] { sameControls = form_->Button1 == button && button->isVisible(); });
-    QVERIFY(sameControls);
-  }
-
-  void centredAtFirstShowingThenKeepsItsPosition() {
-    QPoint first;
-    QSize outer;
-    RunModal(*form_, [&] {
-      first = form_->frameGeometry().topLeft();
-      outer = form_->frameGeometry().size();
-      form_->move(37, 41);  // as if dragged by the user
-    });
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QPoint centred(std::max(0, (desktop.width() - outer.width()) / 2),
-                         std::max(0, (desktop.height() - outer.height()) / 2));
-    QCOMPARE(first, desktop.topLeft() + centred);
-
-    QPoint second;
-    RunModal(*form_, [&] { second = form_->frameGeometry().topLeft(); });
-    QCOMPARE(second, QPoint(37, 41));
   }
 
   void controls_data() {
@@ -171,7 +98,7 @@ class TForm2Test : public QObject {
              qPrintable(family));
     QCOMPARE(label->palette().color(QPalette::WindowText) == QColor(0, 0, 255), link);
     QCOMPARE(label->cursor().shape() == Qt::PointingHandCursor, link);
-    QCOMPARE(qobject_cast<const LinkLabel*>(label) != nullptr, link);
+    QCOMPARE(qobject_cast<const talvira::LinkLabel*>(label) != nullptr, link);
   }
 
   void okButtonAndBanner() {
@@ -181,21 +108,6 @@ class TForm2Test : public QObject {
     QCOMPARE(form_->Image1->geometry(), QRect(24, 8, 329, 73));
     QCOMPARE(form_->Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QCOMPARE(form_->Image1->pixmap().size(), QSize(328, 70));
-  }
-
-  void everyControlFitsWithoutOverlap() {
-    RunModal(*form_, [] {});
-    const auto widgets = form_->findChildren<QWidget*>();
-    for (const QWidget* a : widgets) {
-      QVERIFY2(form_->rect().contains(a->geometry()), qPrintable(a->objectName()));
-      if (const auto* label = qobject_cast<const QLabel*>(a); label != nullptr) {
-        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(a->objectName()));
-      }
-      for (const QWidget* b : widgets) {
-        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
-      }
-    }
   }
 
   void links_data() {
@@ -217,7 +129,7 @@ class TForm2Test : public QObject {
     QFETCH(bool, releasedOver);
     QFETCH(QString, scheme);
     QFETCH(bool, opens);
-    talvira_test::UrlRecorder desktop;
+    talvira::testing::UrlRecorder desktop;
     QStringList before;
     QStringList after;
     QString shownText;

@@ -1,3 +1,5 @@
+// The Help window's own texts and button; what it shares with the About box
+// is checked in info_dialog_test.cpp.
 #include "ui/Unit3.h"
 
 #include <QApplication>
@@ -9,10 +11,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "tests/ui/modal_driving.h"
+#include "tests/ui/modal_hook.h"
 
-using talvira_test::RunModal;
-using talvira_test::UserAction;
+using talvira::testing::RunModal;
 
 class TForm3Test : public QObject {
   Q_OBJECT
@@ -24,50 +25,6 @@ class TForm3Test : public QObject {
   void cleanup() {
     form_.reset();
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
-  }
-
-  void createsNoControlsBeforeTheFirstShowing() {
-    QVERIFY(form_->findChildren<QWidget*>().isEmpty());
-    QCOMPARE(form_->windowTitle(), QStringLiteral("Ayuda de Talvira"));
-    QCOMPARE(form_->size(), QSize(455, 448));
-  }
-
-  void showsModallyWithFocusOnCerrar() {
-    bool modal = false;
-    bool focusOnCerrar = false;
-    RunModal(*form_, [&] {
-      modal = QApplication::activeModalWidget() == form_.get();
-      focusOnCerrar = form_->focusWidget() == form_->Button1;
-    });
-    QVERIFY(modal);
-    QVERIFY(focusOnCerrar);
-    QVERIFY(!form_->isVisible());
-  }
-
-  void closing_data() { talvira_test::AddClosingRows(); }
-
-  void closing() {
-    QFETCH(UserAction, action);
-    QFETCH(bool, closes);
-    bool closedByAction = false;
-    RunModal(*form_, [&] {
-      talvira_test::Perform(action, *form_, *form_->Button1);
-      closedByAction = !form_->isVisible();
-    });
-    QCOMPARE(closedByAction, closes);
-    QVERIFY(form_->Button1 != nullptr);  // hidden, not destroyed
-  }
-
-  void firstShowingAtItsScreenPositionThenKeepsIt() {
-    QPoint first;
-    RunModal(*form_, [&] {
-      first = form_->frameGeometry().topLeft();
-      form_->move(200, 90);  // as if dragged by the user
-    });
-    QCOMPARE(first, QPoint(19, 168));
-    QPoint second;
-    RunModal(*form_, [&] { second = form_->frameGeometry().topLeft(); });
-    QCOMPARE(second, QPoint(200, 90));
   }
 
   void texts_data() {
@@ -153,21 +110,6 @@ class TForm3Test : public QObject {
       }
     }
     QCOMPARE(steps, QStringList({"Modo A", "1", "2", "3", "4", "Modo B", "1", "2", "3", "4", "5"}));
-  }
-
-  void everyControlFitsWithoutOverlap() {
-    RunModal(*form_, [] {});
-    const auto widgets = form_->findChildren<QWidget*>();
-    for (const QWidget* a : widgets) {
-      QVERIFY2(form_->rect().contains(a->geometry()), qPrintable(a->objectName()));
-      if (const auto* label = qobject_cast<const QLabel*>(a); label != nullptr) {
-        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(a->objectName()));
-      }
-      for (const QWidget* b : widgets) {
-        QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
-      }
-    }
   }
 };
 
