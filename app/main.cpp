@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/display_opening.h"
+#include "app/system_translations.h"
 #include "core/number_text.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -12,7 +14,12 @@
 int main(int argc, char* argv[]) {
   // The decimal separator must be known before any window exists.
   talvira::RefreshDecimalSeparator();
+  // No display is a plain message and status 1, not Qt's abort.
+  talvira::DisplayOpening opening;
   talvira::Application application(argc, argv);
+  opening.Opened();
+  // The fault report's button and the edit menus in the user's language.
+  talvira::InstallQtTranslations(&application);
   // Every window's font from the start: the edit fields would otherwise lay
   // out their text in Qt's default font first and load a second face.
   QApplication::setFont(talvira::WindowFont());
