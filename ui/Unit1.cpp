@@ -15,6 +15,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/error_dialog.h"
+#include "ui/fixed_ground.h"
 #include "ui/glyph_button.h"
 #include "ui/hot_area.h"
 #include "ui/window_fonts.h"
@@ -32,6 +33,7 @@ QLabel* CaptionLabel(const QString& text, int left, int top, QWidget* client) {
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
+  talvira::SetFixedText(*label, talvira::kDesignedWindowText);
   label->move(left, top);
   label->adjustSize();
   return label;
