@@ -9,6 +9,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/sharp_picture.h"
 #include "ui/window_fonts.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,12 @@ int main(int argc, char* argv[]) {
   opening.Opened();
   // The fault report's button and the edit menus in the user's language.
   talvira::InstallQtTranslations(&application);
+  // The cogwheel enlarged by whole pixels for a scaled display; at 96 ppi
+  // the application's own 32 x 32 icon stands alone.
+  if (application.devicePixelRatio() > 1.0) {
+    QApplication::setWindowIcon(talvira::WholePixelIcon(QStringLiteral(":/talvira/talvira-32.png"),
+                                                        application.devicePixelRatio()));
+  }
   // Every window's font from the start: the edit fields would otherwise lay
   // out their text in Qt's default font first and load a second face.
   QApplication::setFont(talvira::WindowFont());

@@ -18,6 +18,7 @@
 #include "ui/fixed_ground.h"
 #include "ui/glyph_button.h"
 #include "ui/hot_area.h"
+#include "ui/sharp_picture.h"
 #include "ui/window_fonts.h"
 #include "ui/window_placement.h"
 #include "ui/windows1252.h"
@@ -95,7 +96,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), converter_(*this) {
 
 void TForm1::CreateControls(QWidget* client) {
   Image1 = new QLabel(client);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/talvira/photo.jpg")));
+  talvira::ShowSharpPicture(*Image1, QStringLiteral(":/talvira/photo.jpg"));
   Image1->move(0, 0);
   Image1->adjustSize();
 

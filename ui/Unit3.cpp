@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "ui/device_pixels.h"
 #include "ui/info_dialog.h"
 #include "ui/window_fonts.h"
 
@@ -26,7 +27,7 @@ void TForm3::ShowModal() {
   if (!placed_) {
     // move() on a window not yet shown places the frame's corner.
     placed_ = true;
-    move(kFirstPosition);
+    move(talvira::LogicalPositionFor(kFirstPosition, screen()));
   }
   exec();
 }
