@@ -3,6 +3,7 @@
 // glyphs enlarged by whole pixels, the Help window's corner on the screen
 // pixel the design names, and every control whole and apart.
 #include <QApplication>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
@@ -148,6 +149,24 @@ class ScaledDisplayTest : public QObject {
     for (int y = 0; y < pixels.height(); ++y) {
       for (int x = 0; x < pixels.width(); ++x) {
         QCOMPARE(pixels.pixel(x, y), source.pixel(x / factor, y / factor));
+      }
+    }
+  }
+
+  void windowIconAddsAWholePixelSize() {
+    const QString path = QStringLiteral(":/talvira/talvira-32.png");
+    const QIcon icon = talvira::WholePixelIcon(path, ratio_);
+    const int factor = talvira::WholePixelFactor(ratio_);
+    QList<QSize> sizes = {QSize(32, 32)};
+    if (factor > 1) {
+      sizes.append(QSize(32, 32) * factor);
+    }
+    QCOMPARE(icon.availableSizes(), sizes);
+    const QImage own(path);
+    const QImage enlarged = icon.pixmap(sizes.back()).toImage();
+    for (int y = 0; y < enlarged.height(); ++y) {
+      for (int x = 0; x < enlarged.width(); ++x) {
+        QCOMPARE(enlarged.pixel(x, y), own.pixel(x / factor, y / factor));
       }
     }
   }
