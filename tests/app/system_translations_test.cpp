@@ -134,6 +134,21 @@ class SystemTranslationsTest : public QObject {
     QCOMPARE(entries.front(), firstMenuEntry);
   }
 
+  // The program's own call: the locale from LANG and LANGUAGE, the
+  // translations from Qt's folder. Run by CTest under several locales, each
+  // with the button it expects in TALVIRA_TEST_EXPECTED_BUTTON.
+  void userLocaleDecides() {
+    const QString expected = qEnvironmentVariable("TALVIRA_TEST_EXPECTED_BUTTON");
+    if (expected.isEmpty()) {
+      QSKIP("run by CTest under a given locale");
+    }
+    talvira::InstallQtTranslations(owner_.get());
+    ModalAnswerer answerer;
+    talvira::ShowFaultReport("Floating point overflow");
+    QCOMPARE(answerer.messages.size(), 1);
+    QCOMPARE(answerer.messages[0].buttons, QStringList{expected});
+  }
+
   // The toolkit's English title and button, whatever the user's language.
   void errorDialogStaysEnglishUnderSpanish() {
     QVERIFY(talvira::InstallQtTranslations(owner_.get(), QLocale(QStringLiteral("es_ES")),
