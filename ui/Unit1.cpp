@@ -18,8 +18,10 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/error_dialog.h"
+#include "ui/fixed_ground.h"
 #include "ui/glyph_button.h"
 #include "ui/hot_area.h"
+#include "ui/sharp_picture.h"
 #include "ui/window_fonts.h"
 #include "ui/window_placement.h"
 #include "ui/windows1252.h"
@@ -47,6 +49,7 @@ QLabel* CaptionLabel(const QString& text, int left, int top, QWidget* client) {
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
+  talvira::SetFixedText(*label, talvira::kDesignedWindowText);
   label->move(left, top);
   label->adjustSize();
   return label;
@@ -110,7 +113,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), converter_(*this) {
 
 void TForm1::CreateControls(QWidget* client) {
   Image1 = new QLabel(client);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/talvira/photo.jpg")));
+  talvira::ShowSharpPicture(*Image1, QStringLiteral(":/talvira/photo.jpg"));
   Image1->move(0, 0);
   Image1->adjustSize();
 

@@ -8,6 +8,7 @@
 #include "app/links/open_link.h"
 #include "ui/info_dialog.h"
 #include "ui/link_label.h"
+#include "ui/sharp_picture.h"
 #include "ui/window_fonts.h"
 #include "ui/window_placement.h"
 
@@ -25,7 +26,7 @@ void TForm2::CreateControls() {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(24, 8, 329, 73);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/talvira/about_banner.jpg")));
+  talvira::ShowSharpPicture(*Image1, QStringLiteral(":/talvira/about_banner.jpg"));
 
   Label1 = new QLabel(QStringLiteral("Talvira 1.1"), this);
   Label1->setFont(talvira::ArialBoldFont(27));

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "ui/device_pixels.h"
 #include "ui/info_dialog.h"
 #include "ui/window_fonts.h"
 
@@ -23,7 +24,7 @@ TForm3::TForm3(QWidget* parent)
 void TForm3::CreateControls() {
   // The designed place is taken at the first showing, like the controls;
   // move() on a window not yet shown places the frame's corner.
-  move(kFirstPosition);
+  move(talvira::LogicalPositionFor(kFirstPosition, screen()));
 
   const QFont heading = talvira::WindowFont(13, true);
   const QFont note = talvira::WindowFont(11, true);

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <cmath>
+
+#include "ui/sharp_picture.h"
 
 namespace talvira {
 namespace {
@@ -42,6 +45,16 @@ GlyphButton::GlyphButton(const QString& caption, const QString& bitmap_path, QWi
   disabled_glyph_ = DisabledGlyph(bitmap);
 }
 
+const QPixmap& GlyphButton::ShownGlyph() {
+  const qreal ratio = devicePixelRatioF();
+  if (ratio != shown_ratio_) {
+    shown_ratio_ = ratio;
+    shown_enabled_glyph_ = WholePixelArt(enabled_glyph_, ratio);
+    shown_disabled_glyph_ = WholePixelArt(disabled_glyph_, ratio);
+  }
+  return isEnabled() ? shown_enabled_glyph_ : shown_disabled_glyph_;
+}
+
 void GlyphButton::paintEvent(QPaintEvent* /*event*/) {
   QStyleOptionButton option;
   initStyleOption(&option);
@@ -51,17 +64,26 @@ void GlyphButton::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
-  const QPixmap& glyph = isEnabled() ? enabled_glyph_ : disabled_glyph_;
+  const QPixmap& glyph = ShownGlyph();
   const QFontMetrics metrics(font());
   const int caption_width = metrics.horizontalAdvance(caption);
-  const int glyph_width = glyph.isNull() ? 0 : glyph.width();
+  // At a device pixel ratio above 1 the glyph is enlarged by whole pixels
+  // and stands on whole device pixels, so that no pixel of it is blended.
+  const qreal ratio = devicePixelRatioF();
+  const auto on_device_pixels = [ratio](qreal logical) {
+    return std::floor(logical * ratio + 1e-6) / ratio;
+  };
+  const QSizeF glyph_size = glyph.isNull() ? QSizeF() : glyph.deviceIndependentSize();
+  const qreal glyph_width = glyph_size.width();
   const int gap = glyph_width > 0 && !caption.isEmpty() ? kGlyphSpacing : 0;
   const int shift = isDown() ? 1 : 0;
-  const int left = (width() - (glyph_width + gap + caption_width)) / 2 + shift;
+  const qreal left =
+      on_device_pixels((width() - (glyph_width + gap + caption_width)) / 2.0 + shift);
   if (glyph_width > 0) {
-    painter.drawPixmap(left, (height() - glyph.height()) / 2 + shift, glyph);
+    painter.drawPixmap(
+        QPointF(left, on_device_pixels((height() - glyph_size.height()) / 2.0 + shift)), glyph);
   }
-  const QRect caption_box(left + glyph_width + gap, shift, caption_width, height());
+  const QRect caption_box(qRound(left + glyph_width) + gap, shift, caption_width, height());
   style()->drawItemText(&painter, caption_box, Qt::AlignLeft | Qt::AlignVCenter, palette(),
                         isEnabled(), caption, QPalette::ButtonText);
 

@@ -32,8 +32,15 @@ class GlyphButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The glyph for the button's state as drawn at the current device pixel
+  // ratio, enlarged by whole pixels where the ratio is above 1.
+  const QPixmap& ShownGlyph();
+
   QPixmap enabled_glyph_;
   QPixmap disabled_glyph_;
+  qreal shown_ratio_ = 0;
+  QPixmap shown_enabled_glyph_;
+  QPixmap shown_disabled_glyph_;
 };
 
 }  // namespace talvira

@@ -3,10 +3,10 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ui/fixed_ground.h"
 #include "ui/window_fonts.h"
 
 namespace talvira {
@@ -24,10 +24,7 @@ void SetUpInfoDialog(QDialog& dialog, const QString& caption, QSize clientSize) 
   QPixmap blank(16, 16);
   blank.fill(Qt::transparent);
   dialog.setWindowIcon(QIcon(blank));
-  QPalette white;
-  white.setColor(QPalette::Window, Qt::white);
-  dialog.setPalette(white);
-  dialog.setAutoFillBackground(true);
+  SetFixedGround(dialog, Qt::white, kDesignedWindowText);
   dialog.setFont(WindowFont());
 }
 

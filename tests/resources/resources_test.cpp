@@ -124,6 +124,10 @@ class ResourcesTest : public QObject {
     QTest::newRow("photograph is baseline") << ":/talvira/photo.jpg" << 596 << 364 << 0xC0;
     QTest::newRow("about banner is progressive")
         << ":/talvira/about_banner.jpg" << 328 << 70 << 0xC2;
+    QTest::newRow("photograph at twice the size is baseline")
+        << ":/talvira/photo@2x.jpg" << 1192 << 728 << 0xC0;
+    QTest::newRow("about banner at twice the size is progressive")
+        << ":/talvira/about_banner@2x.jpg" << 656 << 140 << 0xC2;
   }
 
   void jpegPictures() {

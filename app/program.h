@@ -1,0 +1,15 @@
+// The whole program from the entry point on: start-up, the event loop and
+// shutdown. main() is no more than a call to RunProgram.
+#pragma once
+
+#include <functional>
+
+namespace talvira {
+
+// Opens the display, makes the application object, creates the three
+// windows and runs the event loop; returns the exit status. `before_windows`,
+// when given, runs once the application object exists and before any
+// window does (the screenshots set a theme's palette there).
+int RunProgram(int argc, char* argv[], const std::function<void()>& before_windows = {});
+
+}  // namespace talvira

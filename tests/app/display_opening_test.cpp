@@ -1,0 +1,310 @@
+// Opening the display: the platforms tried when the user chose none, the
+// line printed when none opens, and the built program itself with no
+// display, a display that is gone, a missing platform plugin, and a Wayland
+// compositor with and without XWayland.
+#include "app/display_opening.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using talvira::DisplayEnvironment;
+using talvira::TriedPlatform;
+
+namespace {
+
+// A display number no server of this machine listens on.
+constexpr const char* kGoneDisplay = ":64999";
+constexpr const char* kMessageStart = "talvira: no se puede abrir la pantalla: ";
+
+std::optional<QByteArray> Value(const char* text) {
+  return text == nullptr ? std::nullopt : std::optional<QByteArray>(text);
+}
+
+// The environment of this test without any display, so that a row names
+// exactly the displays it means; XDG_RUNTIME_DIR points at `runtime`, where
+// no compositor's socket is.
+QProcessEnvironment WithoutDisplays(const QString& runtime) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) {
+    environment.remove(QString::fromLatin1(name));
+  }
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+  return environment;
+}
+
+struct Run {
+  bool still_running = false;  // after the wait: it opened a window and went on
+  QProcess::ExitStatus exit_status = QProcess::NormalExit;
+  int exit_code = -1;
+  QString standard_error;
+};
+
+// Runs the program until it ends or `wait_ms` have passed; a program still
+// running then is ended.
+Run RunProgram(const QProcessEnvironment& environment, int wait_ms) {
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(TALVIRA_PROGRAM), {});
+  Run run;
+  if (!program.waitForStarted()) {
+    return run;
+  }
+  run.still_running = !program.waitForFinished(wait_ms);
+  if (run.still_running) {
+    program.kill();
+    program.waitForFinished();
+  }
+  run.exit_status = program.exitStatus();
+  run.exit_code = program.exitCode();
+  run.standard_error = QString::fromLocal8Bit(program.readAllStandardError());
+  return run;
+}
+
+// A headless Wayland compositor on a socket of its own, with XWayland when
+// asked for; ended with the test.
+class Compositor {
+ public:
+  Compositor(const QString& runtime, bool with_xwayland) : runtime_(runtime) {
+    socket_ = QStringLiteral("wl-talvira-test-%1").arg(QCoreApplication::applicationPid());
+    QStringList arguments = {QStringLiteral("--backend=headless-backend.so"),
+                             QStringLiteral("--socket=") + socket_,
+                             QStringLiteral("--idle-time=0")};
+    if (with_xwayland) {
+      arguments.append(QStringLiteral("--xwayland"));
+    }
+    QProcessEnvironment environment = WithoutDisplays(runtime);
+    weston_.setProcessEnvironment(environment);
+    weston_.setProcessChannelMode(QProcess::MergedChannels);
+    weston_.start(QStringLiteral("weston"), arguments);
+    weston_.waitForStarted();
+    QElapsedTimer waited;
+    waited.start();
+    const QRegularExpression x_display(QStringLiteral("xserver listening on display (:\\d+)"));
+    while (waited.elapsed() < 10000 && weston_.state() == QProcess::Running) {
+      weston_.waitForReadyRead(100);
+      log_ += QString::fromLocal8Bit(weston_.readAll());
+      if (const auto match = x_display.match(log_); match.hasMatch()) {
+        x_display_ = match.captured(1);
+      }
+      if (QFile::exists(QDir(runtime).filePath(socket_)) &&
+          (!with_xwayland || !x_display_.isEmpty())) {
+        ready_ = true;
+        break;
+      }
+    }
+  }
+
+  ~Compositor() {
+    weston_.terminate();
+    if (!weston_.waitForFinished(3000)) {
+      weston_.kill();
+      weston_.waitForFinished();
+    }
+  }
+
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+
+  bool ready() const { return ready_; }
+  const QString& socket() const { return socket_; }
+  const QString& x_display() const { return x_display_; }
+  const QString& log() const { return log_; }
+
+ private:
+  QString runtime_;
+  QString socket_;
+  QString x_display_;
+  QString log_;
+  QProcess weston_;
+  bool ready_ = false;
+};
+
+// Whether a top-level window titled "Talvira" stands on the X server.
+bool TalviraWindowOnX(const QString& display) {
+  QProcess tree;
+  tree.start(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display,
+                                          QStringLiteral("-root"), QStringLiteral("-tree")});
+  tree.waitForFinished();
+  return QString::fromLocal8Bit(tree.readAllStandardOutput())
+      .contains(QStringLiteral("\"Talvira\": (\"talvira\""));
+}
+
+}  // namespace
+
+class DisplayOpeningTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void platformsToTry_data() {
+    QTest::addColumn<QByteArray>("platform");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("tried");
+    QTest::newRow("the user's choice stands")
+        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wl-0") << QByteArray("wayland");
+    QTest::newRow("X11 first on a Wayland desktop with XWayland")
+        << QByteArray() << QByteArray(":0") << QByteArray("wl-0") << QByteArray("xcb;wayland");
+    QTest::newRow("X11 first on an X11 desktop")
+        << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland first without an X server")
+        << QByteArray() << QByteArray() << QByteArray("wl-0") << QByteArray("wayland;xcb");
+    QTest::newRow("Wayland first with no display named")
+        << QByteArray() << QByteArray() << QByteArray() << QByteArray("wayland;xcb");
+  }
+
+  void platformsToTry() {
+    QFETCH(QByteArray, platform);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, tried);
+    const auto given = [](const QByteArray& value) {
+      return value.isEmpty() ? std::nullopt : std::optional<QByteArray>(value);
+    };
+    QCOMPARE(talvira::PlatformsToTry({given(platform), given(display), given(wayland)}), tried);
+  }
+
+  void platformNamedInQtsWarning_data() {
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("name");  // empty: none named
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("a plugin that is not there")
+        << R"(Could not find the Qt platform plugin "nonesuch" in "")"
+        << "nonesuch" << false;
+    QTest::newRow("a plugin that could not connect")
+        << R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"
+        << "xcb" << true;
+    QTest::newRow("another warning") << "could not connect to display :9"
+                                     << "" << true;
+  }
+
+  void platformNamedInQtsWarning() {
+    QFETCH(QString, warning);
+    QFETCH(QString, name);
+    QFETCH(bool, installed);
+    const std::optional<TriedPlatform> named = talvira::PlatformNamedIn(warning);
+    QCOMPARE(named.has_value(), !name.isEmpty());
+    if (named.has_value()) {
+      QCOMPARE(named->name, name);
+      QCOMPARE(named->installed, installed);
+    }
+  }
+
+  void noDisplayMessage_data() {
+    QTest::addColumn<QList<TriedPlatform>>("tried");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("both servers named")
+        << QList<TriedPlatform>{{"xcb", true}, {"wayland", true}}
+        << QString(kMessageStart) + "xcb (DISPLAY=:9), wayland (WAYLAND_DISPLAY=wl-9)";
+    QTest::newRow("a plugin that is not there")
+        << QList<TriedPlatform>{{"nonesuch", false}}
+        << QString(kMessageStart) + "nonesuch (no instalada)";
+    QTest::newRow("another platform, as named")
+        << QList<TriedPlatform>{{"vnc", true}} << QString(kMessageStart) + "vnc";
+    QTest::newRow("nothing named by Qt: what was to be tried")
+        << QList<TriedPlatform>{}
+        << QString(kMessageStart) + "xcb (DISPLAY=:9), wayland (WAYLAND_DISPLAY=wl-9)";
+  }
+
+  void noDisplayMessage() {
+    QFETCH(QList<TriedPlatform>, tried);
+    QFETCH(QString, message);
+    const DisplayEnvironment environment{std::nullopt, Value(":9"), Value("wl-9")};
+    QCOMPARE(talvira::NoDisplayMessage(tried, environment), message);
+  }
+
+  void programWithoutADisplay_data() {
+    QTest::addColumn<QString>("variables");  // NAME=value, blank-separated
+    QTest::addColumn<QString>("tried");
+    QTest::newRow("no display at all")
+        << ""
+        << "wayland (WAYLAND_DISPLAY sin definir), xcb (DISPLAY sin definir)";
+    QTest::newRow("an X server that is gone")
+        << QString("DISPLAY=") + kGoneDisplay
+        << QString("xcb (DISPLAY=%1), wayland (WAYLAND_DISPLAY sin definir)").arg(kGoneDisplay);
+    QTest::newRow("a compositor that is gone")
+        << "WAYLAND_DISPLAY=wl-nonesuch"
+        << "wayland (WAYLAND_DISPLAY=wl-nonesuch), xcb (DISPLAY sin definir)";
+    QTest::newRow("a platform plugin that is not installed") << "QT_QPA_PLATFORM=nonesuch"
+                                                             << "nonesuch (no instalada)";
+    QTest::newRow("the user's own list") << "QT_QPA_PLATFORM=nonesuch;xcb"
+                                         << "nonesuch (no instalada), xcb (DISPLAY sin definir)";
+  }
+
+  void programWithoutADisplay() {
+    QFETCH(QString, variables);
+    QFETCH(QString, tried);
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + QString(kGoneDisplay).mid(1)));
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcessEnvironment environment = WithoutDisplays(runtime.path());
+    for (const QString& variable : variables.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                         variable.section(QLatin1Char('='), 1));
+    }
+    const Run run = RunProgram(environment, 10000);
+    QVERIFY(!run.still_running);
+    QCOMPARE(run.exit_status, QProcess::NormalExit);  // no abort, no core
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(run.standard_error, QString(kMessageStart) + tried + QLatin1Char('\n'));
+  }
+
+  void programOnAWaylandDesktop_data() {
+    QTest::addColumn<bool>("withXwayland");
+    QTest::addColumn<bool>("goneXServer");
+    QTest::addColumn<bool>("onX");  // the window went through XWayland
+    QTest::newRow("Wayland only: natively") << false << false << false;
+    QTest::newRow("Wayland and a stale DISPLAY: natively") << false << true << false;
+    QTest::newRow("Wayland with XWayland: through X11") << true << false << true;
+  }
+
+  void programOnAWaylandDesktop() {
+    QFETCH(bool, withXwayland);
+    QFETCH(bool, goneXServer);
+    QFETCH(bool, onX);
+    if (QStandardPaths::findExecutable(QStringLiteral("weston")).isEmpty()) {
+      QSKIP("weston is not installed");
+    }
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const Compositor compositor(runtime.path(), withXwayland);
+    QVERIFY2(compositor.ready(), qPrintable(compositor.log()));
+
+    QProcessEnvironment environment = WithoutDisplays(runtime.path());
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), compositor.socket());
+    if (withXwayland) {
+      environment.insert(QStringLiteral("DISPLAY"), compositor.x_display());
+    } else if (goneXServer) {
+      environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(kGoneDisplay));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TALVIRA_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    bool seen_on_x = false;
+    if (onX) {
+      QElapsedTimer waited;
+      waited.start();
+      while (!seen_on_x && waited.elapsed() < 5000 && program.state() == QProcess::Running) {
+        QTest::qWait(100);
+        seen_on_x = TalviraWindowOnX(compositor.x_display());
+      }
+    }
+    const bool ran_on = !program.waitForFinished(2000);
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(ran_on, qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+    QCOMPARE(seen_on_x, onX);
+    QVERIFY(!QString::fromLocal8Bit(program.readAllStandardError()).contains(kMessageStart));
+  }
+};
+
+QTEST_GUILESS_MAIN(DisplayOpeningTest)
+#include "display_opening_test.moc"
