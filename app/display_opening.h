@@ -37,10 +37,10 @@ struct TriedPlatform {
 };
 
 // The one line printed when no platform opened, naming what was tried.
-//   {xcb, wayland}, DISPLAY=:9 ->
-//   "talvira: no se puede abrir la pantalla: xcb (DISPLAY=:9), wayland (WAYLAND_DISPLAY sin
-//   definir)" {nonesuch, not installed} -> "talvira: no se puede abrir la pantalla: nonesuch (no
-//   instalada)"
+//   {xcb, wayland}, DISPLAY=:9 -> "talvira: no se puede abrir la pantalla:
+//     xcb (DISPLAY=:9), wayland (WAYLAND_DISPLAY sin definir)", on one line
+//   {nonesuch, not installed} -> "talvira: no se puede abrir la pantalla:
+//     nonesuch (no instalada)"
 QString NoDisplayMessage(const QList<TriedPlatform>& tried, const DisplayEnvironment& environment);
 
 // The platform Qt names in one of its warnings while it starts, if any:
