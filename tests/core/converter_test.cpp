@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -13,13 +12,20 @@
 #include <vector>
 
 #include "core/faults.h"
-#include "tests/core/recording_fields.h"
-#include "tests/core/row_name.h"
-#include "tests/core/separator_guard.h"
-#include "tests/core/x87_number_rules.h"
+#include "talvira/testing/double_bits.h"
+#include "talvira/testing/recording_fields.h"
+#include "talvira/testing/row_name.h"
+#include "talvira/testing/separator_guard.h"
+#include "talvira/testing/x87_number_rules.h"
 
 namespace talvira {
 namespace {
+
+using testing::Bits;
+using testing::RecordingFields;
+using testing::RowName;
+using testing::SeparatorGuard;
+namespace x87 = testing::x87;
 
 // Windows-1252: "\xE1" is "á".
 constexpr const char* kZeroValue = "dialog: Cero no es un valor v\xE1lido";
@@ -65,8 +71,7 @@ Members MembersOf(const Converter& c) {
 }
 
 std::array<std::uint64_t, 4> BitsOf(const Members& m) {
-  return {std::bit_cast<std::uint64_t>(m[0]), std::bit_cast<std::uint64_t>(m[1]),
-          std::bit_cast<std::uint64_t>(m[2]), std::bit_cast<std::uint64_t>(m[3])};
+  return {Bits(m[0]), Bits(m[1]), Bits(m[2]), Bits(m[3])};
 }
 
 struct CalcularCase {

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "core/extended.h"
-#include "tests/core/extended_hex.h"
+#include "talvira/testing/extended_hex.h"
 
 namespace talvira {
 namespace {
+
+using testing::Hex;
 
 // 10^j exactly, as little-endian 32-bit limbs: slow and obviously right.
 std::vector<std::uint32_t> ExactPowerOfTen(int j) {
