@@ -6,7 +6,6 @@
 #include <iomanip>
 #include <ostream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -98,24 +97,30 @@ std::vector<int> TableExponents() {
   return exponents;
 }
 
+constexpr Extended kOne = Extended::FromParts(false, 0x3FFF, Extended::kIntegerBit);
+
+// A table entry as scaling uses it: for an exponent that one table holds, 1 is
+// multiplied by that entry alone (and by 10^0 before it), which is exact.
+Extended TableEntry(int j) {
+  const Rounded<Extended> scaled = ScaleByPowerOfTen(kOne, j);
+  EXPECT_EQ(scaled.flags, FloatFlags()) << "10^" << j;
+  return scaled.value;
+}
+
 TEST(PowerOfTenTest, EveryEntryIsTheNearestExtended) {
   for (const int j : TableExponents()) {
-    EXPECT_EQ(Hex(PowerOfTen(j)), Hex(NearestExtended(ExactPowerOfTen(j)))) << "10^" << j;
+    EXPECT_EQ(Hex(TableEntry(j)), Hex(NearestExtended(ExactPowerOfTen(j)))) << "10^" << j;
   }
 }
 
+// Up to 10^27 the entry is the power of ten itself; 10^28 needs 65 bits.
 TEST(PowerOfTenTest, ExactUpToTwentySevenAndNotBeyond) {
   for (int j = 0; j <= 27; ++j) {
-    EXPECT_TRUE(IsExact(ExactPowerOfTen(j))) << "10^" << j;
+    ASSERT_TRUE(IsExact(ExactPowerOfTen(j))) << "10^" << j;
+    EXPECT_EQ(Hex(TableEntry(j)), Hex(NearestExtended(ExactPowerOfTen(j)))) << "10^" << j;
   }
   EXPECT_FALSE(IsExact(ExactPowerOfTen(28)));
-  EXPECT_EQ(Hex(PowerOfTen(27)), "+4058:CECB8F27F4200F3A");
-}
-
-TEST(PowerOfTenTest, ExponentsOutsideTheTablesAreRefused) {
-  for (const int j : {-1, 33, 496, 544, 5120}) {
-    EXPECT_THROW(PowerOfTen(j), std::out_of_range) << j;
-  }
+  EXPECT_EQ(Hex(TableEntry(27)), "+4058:CECB8F27F4200F3A");
 }
 
 // ---------------------------------------------------------------------------
@@ -138,7 +143,6 @@ constexpr Extended Pos(std::uint16_t biased_exponent, std::uint64_t significand)
   return Extended::FromParts(false, biased_exponent, significand);
 }
 
-constexpr Extended kOne = Pos(0x3FFF, Extended::kIntegerBit);
 constexpr Extended kSignalingNaN = Pos(0x7FFF, Extended::kIntegerBit | 1);
 
 class ScaleByPowerOfTenTest : public ::testing::TestWithParam<ScaleCase> {};
