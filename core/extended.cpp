@@ -69,6 +69,7 @@ Packed Overflowed(bool negative) {
 // The part of RoundAndPack below the normal range, kept out of line.
 template <Format format>
 [[gnu::noinline]] Packed RoundSubnormal(bool negative, int biased, Wide sig) {
+  assert(biased < 1);
   constexpr int excess = 64 - format.precision;
   constexpr std::uint64_t integer_bit = kFormatIntegerBit<format>;
   const ShiftedRounding rounding = ShiftRightRounding(sig, excess + 1 - biased);
