@@ -69,19 +69,6 @@ Extended NearestExtended(const std::vector<std::uint32_t>& limbs) {
   return Extended::FromParts(false, static_cast<std::uint16_t>(exponent + 16383), significand);
 }
 
-bool IsExact(const std::vector<std::uint32_t>& limbs) {
-  long length = static_cast<long>(limbs.size()) * 32;
-  while (!Bit(limbs, length - 1)) {
-    --length;
-  }
-  for (long i = length - 65; i >= 0; --i) {
-    if (Bit(limbs, i)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 std::vector<int> TableExponents() {
   std::vector<int> exponents;
   exponents.reserve(32 + 15 + 9);
@@ -113,13 +100,19 @@ TEST(PowerOfTenTest, EveryEntryIsTheNearestExtended) {
   }
 }
 
-// Up to 10^27 the entry is the power of ten itself; 10^28 needs 65 bits.
+// From 10^0 = 1 on, each entry up to 10^27 is ten times the one before,
+// exactly; ten times 10^27 needs 65 bits, so 10^28 is rounded.
 TEST(PowerOfTenTest, ExactUpToTwentySevenAndNotBeyond) {
-  for (int j = 0; j <= 27; ++j) {
-    ASSERT_TRUE(IsExact(ExactPowerOfTen(j))) << "10^" << j;
-    EXPECT_EQ(Hex(TableEntry(j)), Hex(NearestExtended(ExactPowerOfTen(j)))) << "10^" << j;
+  const Extended ten = Extended::FromInteger(10);
+  EXPECT_EQ(Hex(TableEntry(0)), Hex(kOne));
+  for (int j = 0; j < 27; ++j) {
+    const Rounded<Extended> next = Multiply(TableEntry(j), ten);
+    EXPECT_EQ(next.flags, FloatFlags()) << "10 × 10^" << j;
+    EXPECT_EQ(Hex(next.value), Hex(TableEntry(j + 1))) << "10^" << j + 1;
   }
-  EXPECT_FALSE(IsExact(ExactPowerOfTen(28)));
+  const Rounded<Extended> beyond = Multiply(TableEntry(27), ten);
+  EXPECT_EQ(beyond.flags, FloatFlags(FloatFlags::kInexact));
+  EXPECT_EQ(Hex(beyond.value), Hex(TableEntry(28)));
   EXPECT_EQ(Hex(TableEntry(27)), "+4058:CECB8F27F4200F3A");
 }
 
