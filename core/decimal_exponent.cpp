@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
+#include <cmath>
 #include <cstdint>
 
 namespace talvira {
@@ -24,6 +26,7 @@ constexpr std::uint64_t Threshold(int k) {
 }  // namespace
 
 int DecimalExponent(double x) {
+  assert(std::isfinite(x) && x != 0.0);
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63);
   // floor(log10(2) * binary exponent) is the power of ten at or one below the
   // answer for normal numbers; the two loops settle it (and subnormals).

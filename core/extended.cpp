@@ -1,6 +1,7 @@
 #include "core/extended.h"
 
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <utility>
 
@@ -68,6 +69,7 @@ Packed Overflowed(bool negative) {
 // The part of RoundAndPack below the normal range, kept out of line.
 template <Format format>
 [[gnu::noinline]] Packed RoundSubnormal(bool negative, int biased, Wide sig) {
+  assert(biased < 1);
   constexpr int excess = 64 - format.precision;
   constexpr std::uint64_t integer_bit = kFormatIntegerBit<format>;
   const ShiftedRounding rounding = ShiftRightRounding(sig, excess + 1 - biased);
@@ -94,6 +96,7 @@ template <Format format>
 // above it.
 template <Format format>
 inline Packed RoundAndPack(bool negative, int exponent, Wide sig) {
+  assert((sig.hi & Extended::kIntegerBit) != 0);
   constexpr std::uint64_t integer_bit = kFormatIntegerBit<format>;
   int biased = exponent + format.bias;
   if (biased < 1) {
@@ -199,6 +202,7 @@ struct Unpacked {
 };
 
 Unpacked Unpack(Extended x) {
+  assert(x.significand() != 0);
   const int biased = x.biased_exponent() == 0 ? 1 : x.biased_exponent();
   const int shift = std::countl_zero(x.significand());
   return {x.negative(), biased - Extended::kExponentBias - shift, x.significand() << shift};
@@ -217,6 +221,7 @@ Unpacked UnpackNormal(Extended x) {
 
 // A wide result that is not zero, normalised and rounded.
 Rounded<Extended> NormaliseRoundAndPack(bool negative, int exponent, Wide sig) {
+  assert(sig.hi != 0 || sig.lo != 0);
   const int shift = CountLeadingZeros(sig);
   return ToExtended(
       RoundAndPack<kExtendedFormat>(negative, exponent - shift, ShiftLeft(sig, shift)));

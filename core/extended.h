@@ -71,7 +71,6 @@ class Extended {
   constexpr Extended Negated() const {
     return Extended(!negative_, biased_exponent_, significand_);
   }
-  constexpr Extended Abs() const { return Extended(false, biased_exponent_, significand_); }
 
   // Bitwise identity: +0 and -0 differ.
   friend constexpr bool operator==(const Extended&, const Extended&) = default;

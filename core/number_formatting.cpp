@@ -2,6 +2,7 @@
 // leading digits come from rounded power-of-ten factors and only the 16th of
 // them decides the rounding, so this is not printf("%.15G").
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +50,7 @@ struct SignificantDigits {
 // The 15 leading digits of a finite non-zero x, rounded on the 16th, with
 // trailing zeros dropped, and its decimal exponent after the carries.
 SignificantDigits Significant(double x) {
+  assert(std::isfinite(x) && x != 0.0);
   SignificantDigits result;
   int exponent = DecimalExponent(x);
   const Extended magnitude = Extended::FromDouble(std::fabs(x));

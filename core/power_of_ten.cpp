@@ -1,15 +1,10 @@
 #include "core/power_of_ten.h"
 
-#include <stdexcept>
-#include <string>
-
 namespace talvira {
 namespace {
 
 #include "core/power_of_ten_tables.inc"
 
-constexpr int kUnitsCount = 32;
-constexpr int kThirtyTwosCount = 16;
 constexpr int kFiveTwelvesCount = 10;
 constexpr unsigned kVanishingExponent = 5120;
 
@@ -19,19 +14,6 @@ void Accumulate(Rounded<Extended>& total, const Rounded<Extended>& step) {
 }
 
 }  // namespace
-
-Extended PowerOfTen(int j) {
-  if (j >= 0 && j < kUnitsCount) {
-    return kPowersOfTenUnits[j];
-  }
-  if (j > 0 && j % 32 == 0 && j / 32 < kThirtyTwosCount) {
-    return kPowersOfTenThirtyTwos[j / 32];
-  }
-  if (j > 0 && j % 512 == 0 && j / 512 < kFiveTwelvesCount) {
-    return kPowersOfTenFiveTwelves[j / 512];
-  }
-  throw std::out_of_range("no table holds 10^" + std::to_string(j));
-}
 
 Rounded<Extended> ScaleByPowerOfTen(Extended y, int n) {
   if (n == 0) {

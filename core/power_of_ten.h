@@ -1,16 +1,12 @@
 // Scaling by powers of ten with the three rounded tables of the number rules:
 // P(0..31), P(32..480) in steps of 32 and P(512..4608) in steps of 512, each
-// the extended value nearest to 10^j.
+// the extended value nearest to 10^j; exact for j up to 27, so that P(3) is
+// 1000 exactly while P(28) is 10^28 rounded to 64 bits.
 #pragma once
 
 #include "core/extended.h"
 
 namespace talvira {
-
-// P(j) for a j held by one of the tables; exact for j up to 27.
-// PowerOfTen(3) is 1000 exactly; PowerOfTen(28) is 10^28 rounded to 64 bits.
-// Any other j throws std::out_of_range.
-Extended PowerOfTen(int j);
 
 // y × 10^n (n > 0) or y / 10^n (n < 0) with up to three rounded operations:
 // P(k mod 32), then P(32 × ((k div 32) mod 16)) if not zero, then

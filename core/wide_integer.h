@@ -5,6 +5,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 namespace talvira {
@@ -30,6 +31,7 @@ struct QuotientRemainder {
 // On x86-64 that is the one instruction the library's general 128-bit
 // division would only reach after several tests.
 inline QuotientRemainder DivideWide(std::uint64_t hi, std::uint64_t lo, std::uint64_t divisor) {
+  assert(hi < divisor);
 #if defined(__x86_64__) && defined(__GNUC__)
   std::uint64_t quotient = 0;
   std::uint64_t remainder = 0;

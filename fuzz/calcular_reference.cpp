@@ -7,13 +7,15 @@
 #include "core/faults.h"
 #include "core/number_text.h"
 #include "fuzz/fuzz_check.h"
-#include "tests/core/recording_fields.h"
+#include "talvira/testing/recording_fields.h"
 
 namespace talvira::fuzz {
 namespace {
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the oracle needs long double to be the x87 extended format");
+
+using testing::RecordingFields;
 
 constexpr auto DialogEvent = &RecordingFields::DialogEvent;
 constexpr auto WriteEvent = &RecordingFields::WriteEvent;

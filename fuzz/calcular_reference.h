@@ -5,12 +5,12 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/converter.h"
+#include "talvira/testing/double_bits.h"
 
 namespace talvira::fuzz {
 
@@ -23,10 +23,9 @@ struct NumberMembers {
   double escala2 = 0.0;
 
   friend bool operator==(const NumberMembers& a, const NumberMembers& b) {
-    return std::bit_cast<std::uint64_t>(a.valor1) == std::bit_cast<std::uint64_t>(b.valor1) &&
-           std::bit_cast<std::uint64_t>(a.valor2) == std::bit_cast<std::uint64_t>(b.valor2) &&
-           std::bit_cast<std::uint64_t>(a.escala1) == std::bit_cast<std::uint64_t>(b.escala1) &&
-           std::bit_cast<std::uint64_t>(a.escala2) == std::bit_cast<std::uint64_t>(b.escala2);
+    using testing::Bits;
+    return Bits(a.valor1) == Bits(b.valor1) && Bits(a.valor2) == Bits(b.valor2) &&
+           Bits(a.escala1) == Bits(b.escala1) && Bits(a.escala2) == Bits(b.escala2);
   }
 };
 

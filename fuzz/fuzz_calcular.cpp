@@ -15,10 +15,12 @@
 #include "core/number_text.h"
 #include "fuzz/calcular_reference.h"
 #include "fuzz/fuzz_check.h"
-#include "tests/core/recording_fields.h"
+#include "talvira/testing/recording_fields.h"
 
 namespace talvira::fuzz {
 namespace {
+
+using testing::RecordingFields;
 
 // Values no reading gives by chance, so that a member written when it should
 // not be shows.

@@ -1,7 +1,6 @@
 // Number formatting on arbitrary 64-bit patterns that are finite doubles, with
 // "." and with "," as the separator: the text obeys the format, holds the 15
 // significant digits of x, and reads back to x rounded to those digits.
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include "fuzz/formatted_number.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/round_trip.h"
+#include "talvira/testing/double_bits.h"
 
 namespace talvira::fuzz {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 std::string Named(double x) {
   char text[48];
   std::snprintf(text, sizeof text, "%.17g (0x%016llX)", x,
-                static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(x)));
+                static_cast<unsigned long long>(testing::Bits(x)));
   return text;
 }
 
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::uint64_t bits = 0;
   std::memcpy(&bits, data, sizeof bits);
-  const double x = std::bit_cast<double>(bits);
+  const double x = talvira::testing::FromBits(bits);
   if (!std::isfinite(x)) {
     return 0;
   }

@@ -4,12 +4,12 @@
 // and ends the fuzz run as a crash.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <utility>
 
 #include "core/faults.h"
+#include "talvira/testing/double_bits.h"
 
 namespace talvira::fuzz {
 
@@ -19,7 +19,7 @@ struct ReadOutcome {
   double value = 0.0;
   std::string message;
 
-  std::uint64_t bits() const { return std::bit_cast<std::uint64_t>(value); }
+  std::uint64_t bits() const { return testing::Bits(value); }
 };
 
 // Same kind and, for a number, the same bits. Messages are not compared.

@@ -1,10 +1,10 @@
 #include "fuzz/x87_reading.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
+
+#include "talvira/testing/x87_number_rules.h"
 
 namespace talvira::fuzz {
 namespace {
@@ -13,35 +13,9 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "the reference needs long double to be the x87 extended format");
 
 constexpr int kExponentStop = 500;
-constexpr int kZeroFromPower = 5120;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-long double NearestPowerOfTen(int j) {
-  char text[16];
-  std::snprintf(text, sizeof text, "1e%d", j);
-  return std::strtold(text, nullptr);
-}
-
-long double Scaled(long double y, int n) {
-  if (n == 0) {
-    return y;
-  }
-  const int k = n < 0 ? -n : n;
-  if (n < 0 && k >= kZeroFromPower) {
-    return 0.0L;
-  }
-  const auto step = [&](int j) { y = n > 0 ? y * NearestPowerOfTen(j) : y / NearestPowerOfTen(j); };
-  step(k % 32);
-  if ((k / 32) % 16 != 0) {
-    step(32 * ((k / 32) % 16));
-  }
-  if (k / 512 != 0) {
-    step(512 * (k / 512));
-  }
-  return y;
 }
 
 ReadOutcome NotANumber(std::string_view text) {
@@ -99,7 +73,7 @@ ReadOutcome X87Reading(std::string_view text, char separator) {
   if (at != end || std::isinf(value)) {
     return NotANumber(text);
   }
-  value = Scaled(value, exponent - fraction_digits);
+  value = testing::x87::Scale(value, exponent - fraction_digits);
   if (std::isinf(value)) {
     return NotANumber(text);
   }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -13,13 +12,20 @@
 #include <vector>
 
 #include "core/faults.h"
-#include "tests/core/recording_fields.h"
-#include "tests/core/row_name.h"
-#include "tests/core/separator_guard.h"
-#include "tests/core/x87_number_rules.h"
+#include "talvira/testing/double_bits.h"
+#include "talvira/testing/recording_fields.h"
+#include "talvira/testing/row_name.h"
+#include "talvira/testing/separator_guard.h"
+#include "talvira/testing/x87_number_rules.h"
 
 namespace talvira {
 namespace {
+
+using testing::Bits;
+using testing::RecordingFields;
+using testing::RowName;
+using testing::SeparatorGuard;
+namespace x87 = testing::x87;
 
 // Windows-1252: "\xE1" is "á".
 constexpr const char* kZeroValue = "dialog: Cero no es un valor v\xE1lido";
@@ -65,8 +71,7 @@ Members MembersOf(const Converter& c) {
 }
 
 std::array<std::uint64_t, 4> BitsOf(const Members& m) {
-  return {std::bit_cast<std::uint64_t>(m[0]), std::bit_cast<std::uint64_t>(m[1]),
-          std::bit_cast<std::uint64_t>(m[2]), std::bit_cast<std::uint64_t>(m[3])};
+  return {Bits(m[0]), Bits(m[1]), Bits(m[2]), Bits(m[3])};
 }
 
 struct CalcularCase {
@@ -127,6 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"1/72", "1/35", "10", "0"},
                      1,
                      {"Edit2 <- 20.5714285714286"}},
+        CalcularCase{"MultipliesBeforeDividing",
+                     {"1/447", "1/78", "634.81", "0"},
+                     1,
+                     {"Edit2 <- 3637.94961538461"}},
         CalcularCase{"CommaResult",
                      {"1/72", "1/35", "10", "0"},
                      1,
@@ -175,6 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
                      ModeAReset(),
                      Outcome::kCompleted,
                      Members{0, 0, 0, 0}},
+        CalcularCase{"DestinationNotANumberBeatsZeroOrigin",
+                     {"1/0", "1/?", "10", "0"},
+                     1,
+                     ModeAReset(),
+                     Outcome::kCompleted,
+                     Members{10, 0, 0, 0}},
         CalcularCase{"EachMemberWrittenAsRead",
                      {"1/72", "1/abc", "10", "0"},
                      1,
@@ -246,6 +261,12 @@ INSTANTIATE_TEST_SUITE_P(
                      {kZeroScale},
                      Outcome::kCompleted,
                      Members{10, 5, 0, 0}},
+        CalcularCase{"ZeroScaleEvenForAZeroValue",
+                     {"1/0", "?", "0", "5"},
+                     1,
+                     {kZeroScale},
+                     Outcome::kCompleted,
+                     Members{0, 5, 0, 0}},
         CalcularCase{"UnderflowedScaleIsZero", {"1/-1E-400", "?", "10", "5"}, 1, {kZeroScale}},
         CalcularCase{"ScaleNotANumberResetsTheValues",
                      {"abc", "?", "10", "5"},

@@ -9,10 +9,12 @@
 #include <ostream>
 #include <string>
 
-#include "tests/core/row_name.h"
+#include "talvira/testing/row_name.h"
 
 namespace talvira {
 namespace {
+
+using testing::RowName;
 
 // With rounding upwards, strtod gives the smallest double >= 10^k: an
 // oracle for the boundaries that shares nothing with the table.

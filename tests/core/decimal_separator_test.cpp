@@ -8,11 +8,14 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "tests/core/row_name.h"
-#include "tests/core/separator_guard.h"
+#include "talvira/testing/row_name.h"
+#include "talvira/testing/separator_guard.h"
 
 namespace talvira {
 namespace {
+
+using testing::RowName;
+using testing::SeparatorGuard;
 
 constexpr const char* kSpanish = "es_ES.UTF-8";
 

@@ -5,16 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
 #include <string>
 
-#include "tests/core/extended_hex.h"
+#include "talvira/testing/double_bits.h"
+#include "talvira/testing/extended_hex.h"
 
 namespace talvira {
 namespace {
+
+using testing::Bits;
+using testing::Hex;
 
 constexpr std::uint64_t kOne = Extended::kIntegerBit;
 constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
@@ -156,12 +159,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------------
 
-std::uint64_t BitsOf(double d) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &d, sizeof bits);
-  return bits;
-}
-
 struct ToDoubleCase {
   const char* name;
   Extended x;
@@ -174,7 +171,7 @@ class ToDoubleTest : public ::testing::TestWithParam<ToDoubleCase> {};
 
 TEST_P(ToDoubleTest, RoundsOnceToTheNearestDouble) {
   const Rounded<double> result = ToDouble(GetParam().x);
-  EXPECT_EQ(BitsOf(result.value), GetParam().expected_bits) << std::hex << BitsOf(result.value);
+  EXPECT_EQ(Bits(result.value), GetParam().expected_bits) << std::hex << Bits(result.value);
   EXPECT_EQ(result.flags.bits(), GetParam().flags);
 }
 
@@ -281,7 +278,7 @@ TEST(ExtendedConstructionTest, IntegerMagnitudeReadsIntegralValues) {
 TEST(ExtendedConstructionTest, DoublesSurviveTheRoundTrip) {
   for (const double d : {0.1, -2.5, 1e308, 0x1p-1074, 0x1.8p-1030, 123456789.0}) {
     const Rounded<double> back = ToDouble(Extended::FromDouble(d));
-    EXPECT_EQ(BitsOf(back.value), BitsOf(d)) << d;
+    EXPECT_EQ(Bits(back.value), Bits(d)) << d;
     EXPECT_FALSE(back.flags.Any()) << d;
   }
 }

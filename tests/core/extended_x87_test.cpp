@@ -17,22 +17,16 @@
 #include <vector>
 
 #include "core/extended.h"
-#include "tests/core/extended_hex.h"
-
-#if defined(__x86_64__) && defined(__GNUC__) && LDBL_MANT_DIG == 64
-#define TALVIRA_HAVE_X87 1
-#else
-#define TALVIRA_HAVE_X87 0
-#endif
+#include "talvira/testing/double_bits.h"
+#include "talvira/testing/extended_hex.h"
+#include "talvira/testing/x87_number_rules.h"
 
 namespace talvira {
 namespace {
 
-std::uint64_t BitsOf(double d) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &d, sizeof bits);
-  return bits;
-}
+using testing::Bits;
+using testing::FromBits;
+using testing::Hex;
 
 #if TALVIRA_HAVE_X87
 
@@ -382,12 +376,12 @@ TEST(UnaryAgainstX87, ToDoubleAgrees) {
   for (const Extended& x : UnaryOperands()) {
     const Rounded<double> mine = ToDouble(x);
     const Rounded<double> x87 = HardwareToDouble(x);
-    if (BitsOf(mine.value) == BitsOf(x87.value) && mine.flags == x87.flags) {
+    if (Bits(mine.value) == Bits(x87.value) && mine.flags == x87.flags) {
       continue;
     }
     if (++mismatches <= 5) {
-      ADD_FAILURE() << Hex(x) << ": got " << std::hex << BitsOf(mine.value) << " flags "
-                    << mine.flags.bits() << ", x87 gives " << BitsOf(x87.value) << " flags "
+      ADD_FAILURE() << Hex(x) << ": got " << std::hex << Bits(mine.value) << " flags "
+                    << mine.flags.bits() << ", x87 gives " << Bits(x87.value) << " flags "
                     << x87.flags.bits();
     }
   }
@@ -442,8 +436,7 @@ TEST(UnaryAgainstX87, FromDoubleAgrees) {
   }
   int mismatches = 0;
   for (const std::uint64_t bits : patterns) {
-    double d = 0;
-    std::memcpy(&d, &bits, sizeof d);
+    const double d = FromBits(bits);
     const Extended mine = Extended::FromDouble(d);
     const Rounded<Extended> x87 = HardwareFromDouble(d);
     if (mine == x87.value && (x87.flags == FloatFlags() || mine.IsNaN())) {

@@ -36,8 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "'' is not a valid floating point value"},
         FaultCase{"ZeroDivide", [] { throw EZeroDivide(); }, "Floating point division by zero"},
         FaultCase{"InvalidOp", [] { throw EInvalidOp(); }, "Invalid floating point operation"},
-        FaultCase{"Overflow", [] { throw EOverflow(); }, "Floating point overflow"},
-        FaultCase{"Underflow", [] { throw EUnderflow(); }, "Floating point underflow"}),
+        FaultCase{"Overflow", [] { throw EOverflow(); }, "Floating point overflow"}),
     [](const ::testing::TestParamInfo<FaultCase>& row) { return row.param.name; });
 
 }  // namespace

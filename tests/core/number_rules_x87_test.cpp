@@ -1,7 +1,6 @@
 // Reading and formatting against the same rules run on the x87 hardware.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,16 +10,18 @@
 
 #include "core/faults.h"
 #include "core/number_text.h"
-#include "tests/core/row_name.h"
-#include "tests/core/separator_guard.h"
-#include "tests/core/x87_number_rules.h"
+#include "talvira/testing/double_bits.h"
+#include "talvira/testing/row_name.h"
+#include "talvira/testing/separator_guard.h"
+#include "talvira/testing/x87_number_rules.h"
 
 namespace talvira {
 namespace {
 
-std::uint64_t Bits(double x) {
-  return std::bit_cast<std::uint64_t>(x);
-}
+using testing::Bits;
+using testing::RowName;
+using testing::SeparatorGuard;
+namespace x87 = testing::x87;
 
 class X87Test : public ::testing::Test {
  protected:
@@ -158,7 +159,7 @@ void ExpectFormatsLikeTheHardware(double x) {
 TEST_F(X87Test, FormattingAgreesOnRandomDoubles) {
   std::mt19937_64 random(42);
   for (int i = 0; i < 20000; ++i) {
-    const double x = std::bit_cast<double>(random());
+    const double x = testing::FromBits(random());
     if (!std::isfinite(x)) {
       continue;
     }

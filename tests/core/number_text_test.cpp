@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
 
 #include "core/faults.h"
-#include "tests/core/row_name.h"
-#include "tests/core/separator_guard.h"
+#include "talvira/testing/double_bits.h"
+#include "talvira/testing/row_name.h"
+#include "talvira/testing/separator_guard.h"
 
 namespace talvira {
 namespace {
 
-std::uint64_t Bits(double x) {
-  return std::bit_cast<std::uint64_t>(x);
-}
+using testing::Bits;
+using testing::RowName;
+using testing::SeparatorGuard;
 
 // ---- reading: accepted texts ----------------------------------------------
 

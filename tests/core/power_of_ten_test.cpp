@@ -6,15 +6,16 @@
 #include <iomanip>
 #include <ostream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/extended.h"
-#include "tests/core/extended_hex.h"
+#include "talvira/testing/extended_hex.h"
 
 namespace talvira {
 namespace {
+
+using testing::Hex;
 
 // 10^j exactly, as little-endian 32-bit limbs: slow and obviously right.
 std::vector<std::uint32_t> ExactPowerOfTen(int j) {
@@ -68,19 +69,6 @@ Extended NearestExtended(const std::vector<std::uint32_t>& limbs) {
   return Extended::FromParts(false, static_cast<std::uint16_t>(exponent + 16383), significand);
 }
 
-bool IsExact(const std::vector<std::uint32_t>& limbs) {
-  long length = static_cast<long>(limbs.size()) * 32;
-  while (!Bit(limbs, length - 1)) {
-    --length;
-  }
-  for (long i = length - 65; i >= 0; --i) {
-    if (Bit(limbs, i)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 std::vector<int> TableExponents() {
   std::vector<int> exponents;
   exponents.reserve(32 + 15 + 9);
@@ -96,24 +84,36 @@ std::vector<int> TableExponents() {
   return exponents;
 }
 
+constexpr Extended kOne = Extended::FromParts(false, 0x3FFF, Extended::kIntegerBit);
+
+// A table entry as scaling uses it: for an exponent that one table holds, 1 is
+// multiplied by that entry alone (and by 10^0 before it), which is exact.
+Extended TableEntry(int j) {
+  const Rounded<Extended> scaled = ScaleByPowerOfTen(kOne, j);
+  EXPECT_EQ(scaled.flags, FloatFlags()) << "10^" << j;
+  return scaled.value;
+}
+
 TEST(PowerOfTenTest, EveryEntryIsTheNearestExtended) {
   for (const int j : TableExponents()) {
-    EXPECT_EQ(Hex(PowerOfTen(j)), Hex(NearestExtended(ExactPowerOfTen(j)))) << "10^" << j;
+    EXPECT_EQ(Hex(TableEntry(j)), Hex(NearestExtended(ExactPowerOfTen(j)))) << "10^" << j;
   }
 }
 
+// From 10^0 = 1 on, each entry up to 10^27 is ten times the one before,
+// exactly; ten times 10^27 needs 65 bits, so 10^28 is rounded.
 TEST(PowerOfTenTest, ExactUpToTwentySevenAndNotBeyond) {
-  for (int j = 0; j <= 27; ++j) {
-    EXPECT_TRUE(IsExact(ExactPowerOfTen(j))) << "10^" << j;
+  const Extended ten = Extended::FromInteger(10);
+  EXPECT_EQ(Hex(TableEntry(0)), Hex(kOne));
+  for (int j = 0; j < 27; ++j) {
+    const Rounded<Extended> next = Multiply(TableEntry(j), ten);
+    EXPECT_EQ(next.flags, FloatFlags()) << "10 × 10^" << j;
+    EXPECT_EQ(Hex(next.value), Hex(TableEntry(j + 1))) << "10^" << j + 1;
   }
-  EXPECT_FALSE(IsExact(ExactPowerOfTen(28)));
-  EXPECT_EQ(Hex(PowerOfTen(27)), "+4058:CECB8F27F4200F3A");
-}
-
-TEST(PowerOfTenTest, ExponentsOutsideTheTablesAreRefused) {
-  for (const int j : {-1, 33, 496, 544, 5120}) {
-    EXPECT_THROW(PowerOfTen(j), std::out_of_range) << j;
-  }
+  const Rounded<Extended> beyond = Multiply(TableEntry(27), ten);
+  EXPECT_EQ(beyond.flags, FloatFlags(FloatFlags::kInexact));
+  EXPECT_EQ(Hex(beyond.value), Hex(TableEntry(28)));
+  EXPECT_EQ(Hex(TableEntry(27)), "+4058:CECB8F27F4200F3A");
 }
 
 // ---------------------------------------------------------------------------
@@ -136,7 +136,6 @@ constexpr Extended Pos(std::uint16_t biased_exponent, std::uint64_t significand)
   return Extended::FromParts(false, biased_exponent, significand);
 }
 
-constexpr Extended kOne = Pos(0x3FFF, Extended::kIntegerBit);
 constexpr Extended kSignalingNaN = Pos(0x7FFF, Extended::kIntegerBit | 1);
 
 class ScaleByPowerOfTenTest : public ::testing::TestWithParam<ScaleCase> {};

@@ -12,13 +12,17 @@
 #include <cstdlib>
 #include <string>
 
-namespace talvira::x87 {
-
-#if defined(__x86_64__) && LDBL_MANT_DIG == 64
-inline constexpr bool kAvailable = true;
+// Whether long double is the x87 format here and GCC-style inline assembly
+// can reach the unit directly.
+#if defined(__x86_64__) && defined(__GNUC__) && LDBL_MANT_DIG == 64
+#define TALVIRA_HAVE_X87 1
 #else
-inline constexpr bool kAvailable = false;
+#define TALVIRA_HAVE_X87 0
 #endif
+
+namespace talvira::testing::x87 {
+
+inline constexpr bool kAvailable = TALVIRA_HAVE_X87 != 0;
 
 inline long double PowerOfTen(int j) {
   const std::string text = "1e" + std::to_string(j);
@@ -131,4 +135,4 @@ inline std::string Format(double x, char separator) {
   return text;
 }
 
-}  // namespace talvira::x87
+}  // namespace talvira::testing::x87

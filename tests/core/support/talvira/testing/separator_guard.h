@@ -3,7 +3,7 @@
 
 #include "core/number_text.h"
 
-namespace talvira {
+namespace talvira::testing {
 
 class SeparatorGuard {
  public:
@@ -13,4 +13,4 @@ class SeparatorGuard {
   SeparatorGuard& operator=(const SeparatorGuard&) = delete;
 };
 
-}  // namespace talvira
+}  // namespace talvira::testing

@@ -11,7 +11,7 @@
 
 #include "core/converter.h"
 
-namespace talvira {
+namespace talvira::testing {
 
 class RecordingFields : public ConverterFields {
  public:
@@ -62,4 +62,4 @@ class RecordingFields : public ConverterFields {
   std::vector<std::string> events_;
 };
 
-}  // namespace talvira
+}  // namespace talvira::testing

@@ -8,7 +8,7 @@
 
 #include "core/extended.h"
 
-namespace talvira {
+namespace talvira::testing {
 
 inline std::string Hex(Extended x) {
   std::ostringstream out;
@@ -17,4 +17,4 @@ inline std::string Hex(Extended x) {
   return out.str();
 }
 
-}  // namespace talvira
+}  // namespace talvira::testing

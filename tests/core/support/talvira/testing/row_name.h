@@ -5,11 +5,11 @@
 
 #include <string>
 
-namespace talvira {
+namespace talvira::testing {
 
 template <typename Case>
 std::string RowName(const ::testing::TestParamInfo<Case>& row) {
   return row.param.name;
 }
 
-}  // namespace talvira
+}  // namespace talvira::testing
