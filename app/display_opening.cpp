@@ -117,12 +117,19 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString
 }  // namespace
 
 DisplayEnvironment DisplayEnvironment::OfThisProcess() {
-  return {Variable(kPlatformVariable), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY")};
+  return {Variable(kPlatformVariable), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"),
+          Variable("XDG_RUNTIME_DIR")};
 }
 
 QByteArray PlatformsToTry(const DisplayEnvironment& environment) {
   if (environment.qt_platform.has_value()) {
     return *environment.qt_platform;
+  }
+  const auto absolute = [](const std::optional<QByteArray>& path) {
+    return path.has_value() && path->startsWith('/');
+  };
+  if (!absolute(environment.runtime_dir) && !absolute(environment.wayland_display)) {
+    return QByteArrayLiteral("xcb");
   }
   return environment.x11_display.has_value() ? QByteArrayLiteral("xcb;wayland")
                                              : QByteArrayLiteral("wayland;xcb");

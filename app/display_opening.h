@@ -15,6 +15,7 @@ struct DisplayEnvironment {
   std::optional<QByteArray> qt_platform;      // QT_QPA_PLATFORM, the user's choice
   std::optional<QByteArray> x11_display;      // DISPLAY
   std::optional<QByteArray> wayland_display;  // WAYLAND_DISPLAY
+  std::optional<QByteArray> runtime_dir;      // XDG_RUNTIME_DIR, where compositors' sockets are
 
   static DisplayEnvironment OfThisProcess();
 };
@@ -24,10 +25,13 @@ struct DisplayEnvironment {
 // server is named, so that on a Wayland desktop the windows go through
 // XWayland and keep their placement and the window manager's title bar;
 // Wayland itself serves where no X server is named, or the one named is
-// gone.
-//   QT_QPA_PLATFORM=offscreen          -> "offscreen"
-//   DISPLAY=:0 WAYLAND_DISPLAY=wl-0    -> "xcb;wayland"
-//   WAYLAND_DISPLAY=wl-0 only, or none -> "wayland;xcb"
+// gone. Wayland is left out where no compositor can be reached at all (no
+// absolute XDG_RUNTIME_DIR and no absolute WAYLAND_DISPLAY): the Wayland
+// library would only print a line of its own before the program's.
+//   QT_QPA_PLATFORM=offscreen                 -> "offscreen"
+//   DISPLAY=:0 WAYLAND_DISPLAY=wl-0           -> "xcb;wayland"
+//   WAYLAND_DISPLAY=wl-0 only, or none        -> "wayland;xcb"
+//   no XDG_RUNTIME_DIR, WAYLAND_DISPLAY=wl-0  -> "xcb"
 QByteArray PlatformsToTry(const DisplayEnvironment& environment);
 
 // A platform Qt tried and could not open, as its warnings name it.

@@ -146,28 +146,44 @@ class DisplayOpeningTest : public QObject {
     QTest::addColumn<QByteArray>("platform");
     QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("wayland");
+    QTest::addColumn<QByteArray>("runtime");
     QTest::addColumn<QByteArray>("tried");
+    const QByteArray runtime("/run/user/1000");
     QTest::newRow("the user's choice stands")
-        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wl-0") << QByteArray("wayland");
+        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wl-0") << runtime
+        << QByteArray("wayland");
     QTest::newRow("X11 first on a Wayland desktop with XWayland")
-        << QByteArray() << QByteArray(":0") << QByteArray("wl-0") << QByteArray("xcb;wayland");
+        << QByteArray() << QByteArray(":0") << QByteArray("wl-0") << runtime
+        << QByteArray("xcb;wayland");
     QTest::newRow("X11 first on an X11 desktop")
-        << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("xcb;wayland");
+        << QByteArray() << QByteArray(":0") << QByteArray() << runtime << QByteArray("xcb;wayland");
     QTest::newRow("Wayland first without an X server")
-        << QByteArray() << QByteArray() << QByteArray("wl-0") << QByteArray("wayland;xcb");
+        << QByteArray() << QByteArray() << QByteArray("wl-0") << runtime
+        << QByteArray("wayland;xcb");
     QTest::newRow("Wayland first with no display named")
-        << QByteArray() << QByteArray() << QByteArray() << QByteArray("wayland;xcb");
+        << QByteArray() << QByteArray() << QByteArray() << runtime << QByteArray("wayland;xcb");
+    QTest::newRow("no compositor reachable without a runtime folder: X11 alone")
+        << QByteArray() << QByteArray() << QByteArray("wl-0") << QByteArray() << QByteArray("xcb");
+    QTest::newRow("a runtime folder that is no absolute path: X11 alone")
+        << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("run")
+        << QByteArray("xcb");
+    QTest::newRow("an absolute socket needs no runtime folder")
+        << QByteArray() << QByteArray() << QByteArray("/tmp/wl/wl-0") << QByteArray()
+        << QByteArray("wayland;xcb");
   }
 
   void platformsToTry() {
     QFETCH(QByteArray, platform);
     QFETCH(QByteArray, display);
     QFETCH(QByteArray, wayland);
+    QFETCH(QByteArray, runtime);
     QFETCH(QByteArray, tried);
     const auto given = [](const QByteArray& value) {
       return value.isEmpty() ? std::nullopt : std::optional<QByteArray>(value);
     };
-    QCOMPARE(talvira::PlatformsToTry({given(platform), given(display), given(wayland)}), tried);
+    QCOMPARE(
+        talvira::PlatformsToTry({given(platform), given(display), given(wayland), given(runtime)}),
+        tried);
   }
 
   void platformNamedInQtsWarning_data() {
@@ -215,7 +231,8 @@ class DisplayOpeningTest : public QObject {
   void noDisplayMessage() {
     QFETCH(QList<TriedPlatform>, tried);
     QFETCH(QString, message);
-    const DisplayEnvironment environment{std::nullopt, Value(":9"), Value("wl-9")};
+    const DisplayEnvironment environment{std::nullopt, Value(":9"), Value("wl-9"),
+                                         Value("/run/user/1000")};
     QCOMPARE(talvira::NoDisplayMessage(tried, environment), message);
   }
 
@@ -233,6 +250,8 @@ class DisplayOpeningTest : public QObject {
         << "wayland (WAYLAND_DISPLAY=wl-nonesuch), xcb (DISPLAY sin definir)";
     QTest::newRow("a platform plugin that is not installed") << "QT_QPA_PLATFORM=nonesuch"
                                                              << "nonesuch (no instalada)";
+    QTest::newRow("no runtime folder: X11 alone, and one line") << "XDG_RUNTIME_DIR="
+                                                                << "xcb (DISPLAY sin definir)";
     QTest::newRow("the user's own list") << "QT_QPA_PLATFORM=nonesuch;xcb"
                                          << "nonesuch (no instalada), xcb (DISPLAY sin definir)";
   }
