@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/fault_report.h"
+#include "tests/ui/main_window_driver.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -78,8 +79,7 @@ class TestModalKeeperUnderWindowManager : public QObject {
   static void MainWindowTakesInput();
 
   std::unique_ptr<TForm1> main_window_;
-  std::unique_ptr<TForm2> about_box_;
-  std::unique_ptr<TForm3> help_window_;
+  std::unique_ptr<talvira::testing::InfoWindows> info_windows_;
   QTimer box_open_;  // fires once the box's own event loop runs
 };
 
@@ -93,20 +93,14 @@ void TestModalKeeperUnderWindowManager::initTestCase() {
           &TestModalKeeperUnderWindowManager::WhileTheBoxIsOpen);
   main_window_ = std::make_unique<TForm1>();
   Form1 = main_window_.get();
-  about_box_ = std::make_unique<TForm2>();
-  Form2 = about_box_.get();
-  help_window_ = std::make_unique<TForm3>();
-  Form3 = help_window_.get();
+  info_windows_ = std::make_unique<talvira::testing::InfoWindows>();
   Form1->show();
   QVERIFY(QTest::qWaitForWindowActive(Form1, kWindowManagerWait));
 }
 
 void TestModalKeeperUnderWindowManager::cleanupTestCase() {
-  Form3 = nullptr;
-  Form2 = nullptr;
+  info_windows_.reset();
   Form1 = nullptr;
-  help_window_.reset();
-  about_box_.reset();
   main_window_.reset();
 }
 
