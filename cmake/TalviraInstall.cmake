@@ -79,6 +79,10 @@ if(TARGET talvira)
   if(WIN32)
     enable_language(RC)
     target_sources(talvira PRIVATE "${_talvira_generated}/windows/talvira.rc")
+    # The installer script; scripts/build-windows stages the files and runs
+    # makensis on it.
+    configure_file("${_talvira_resources}/windows/talvira.nsi.in"
+      "${_talvira_generated}/windows/talvira.nsi" @ONLY)
   endif()
 endif()
 
