@@ -1,3 +1,5 @@
+#include "app/regional_settings_watch_windows.h"
+
 #include <windows.h>
 
 #include <QAbstractNativeEventFilter>
@@ -7,7 +9,6 @@
 #include <cwchar>
 
 #include "app/regional_settings_watch.h"
-#include "app/regional_settings_watch_windows.h"
 #include "core/number_text.h"
 
 namespace talvira {
@@ -22,7 +23,8 @@ class RegionalSettingsFilter final : public QObject, public QAbstractNativeEvent
 
   bool nativeEventFilter(const QByteArray& event_type, void* message,
                          qintptr* /*result*/) override {
-    if (event_type == "windows_generic_MSG" && AnnouncesRegionalSettings(*static_cast<MSG*>(message))) {
+    if (event_type == "windows_generic_MSG" &&
+        AnnouncesRegionalSettings(*static_cast<MSG*>(message))) {
       RefreshDecimalSeparator();
     }
     return false;

@@ -29,7 +29,8 @@ class RegionalSettingsWatchTest : public QObject {
     QTest::addColumn<QString>("section");  // null: no text at all
     QTest::addColumn<bool>("announces");
     QTest::newRow("regional settings") << unsigned{WM_SETTINGCHANGE} << "intl" << true;
-    QTest::newRow("the colour scheme") << unsigned{WM_SETTINGCHANGE} << "ImmersiveColorSet" << false;
+    QTest::newRow("the colour scheme")
+        << unsigned{WM_SETTINGCHANGE} << "ImmersiveColorSet" << false;
     QTest::newRow("a section that starts alike") << unsigned{WM_SETTINGCHANGE} << "intlx" << false;
     QTest::newRow("no section named") << unsigned{WM_SETTINGCHANGE} << QString() << false;
     QTest::newRow("another message") << unsigned{WM_DEVMODECHANGE} << "intl" << false;
