@@ -19,7 +19,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/links/open_link.h"
+#include "links/open_link.h"
 #include "core/number_text.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
