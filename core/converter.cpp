@@ -98,6 +98,10 @@ void Converter::CalcularModoB() {
     fields_.SetText(Field::Edit2, kDefaultValue);
     return;
   }
+  // Computed and formatted before the zero origin is refused, on purpose: a
+  // Valor2 that reads as zero without being the text "0" ("00", "0.0") faults
+  // in the division even when the origin scale is 1/0, and the dialog is only
+  // for runs whose arithmetic went through. Its text is then dropped.
   const Extended ratio = Checked(Divide(Wide(Valor1), Wide(Valor2)));
   const Extended scale = Checked(Multiply(ratio, Wide(Escala1)));
   const std::string scale_text = ScaleText(CheckedDouble(scale));

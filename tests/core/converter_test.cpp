@@ -153,6 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
         CalcularCase{
             "FirstTwoBytesOfAScaleIgnored", {"2/72", "1/144", "10", "0"}, 1, {"Edit2 <- 5"}},
         CalcularCase{"ColonScale", {"1:72", "1/144", "10", "0"}, 1, {"Edit2 <- 5"}},
+        // The found scale is longer than the 20 bytes read back: the second
+        // run reads "-2.80025078369906E-2", not the whole exponent.
+        CalcularCase{"FoundScaleReadBackFromItsWindow",
+                     {"1/24", "?", "-372200", "319E233"},
+                     2,
+                     {"ComboBox2 <- 1/-2.80025078369906E-229", "Edit2 <- 319000000"}},
         CalcularCase{"IntermediateBeyondTheDoubleRange",
                      {"1/1E200", "1/1E100", "1E200", "0"},
                      1,
