@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/converter_texts.h"
 #include "core/extended.h"
 #include "core/faults.h"
 #include "core/number_text.h"
@@ -9,14 +10,12 @@
 namespace talvira {
 namespace {
 
-// Windows-1252 bytes: 0xE1 is "á".
-constexpr std::string_view kZeroValueMessage = "Cero no es un valor v\xE1lido";
-constexpr std::string_view kModeBInvalidMessage = "El valor introducido no es v\xE1lido";
-constexpr std::string_view kModeAInvalidMessage = "Valor introducido no v\xE1lido";
-constexpr std::string_view kZeroScaleMessage = "La escala no puede ser 1/0";
-
-constexpr std::string_view kDefaultScale = "1/1";
-constexpr std::string_view kDefaultValue = "0";
+using converter_texts::kDefaultScale;
+using converter_texts::kDefaultValue;
+using converter_texts::kModeAInvalidMessage;
+using converter_texts::kModeBInvalidMessage;
+using converter_texts::kZeroScaleMessage;
+using converter_texts::kZeroValueMessage;
 
 // The arithmetic settings make these flags faults at the operation that
 // raised them; underflow and inexact stay silent.
