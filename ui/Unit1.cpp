@@ -18,7 +18,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/error_dialog.h"
-#include "ui/fixed_ground.h"
+#include "ui/designed_text_colours.h"
 #include "ui/glyph_button.h"
 #include "ui/hot_area.h"
 #include "ui/sharp_picture.h"
@@ -49,7 +49,7 @@ QLabel* CaptionLabel(const QString& text, int left, int top, QWidget* client) {
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
-  talvira::SetFixedText(*label, talvira::kDesignedWindowText);
+  talvira::SetDesignedTextColour(*label, talvira::kDesignedWindowText);
   label->move(left, top);
   label->adjustSize();
   return label;
