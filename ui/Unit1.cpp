@@ -22,6 +22,7 @@
 #include "ui/glyph_button.h"
 #include "ui/hot_area.h"
 #include "ui/sharp_picture.h"
+#include "ui/text_field.h"
 #include "ui/window_fonts.h"
 #include "ui/window_placement.h"
 #include "ui/windows1252.h"
@@ -59,6 +60,7 @@ QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect&
                      QWidget* client) {
   auto* list = new QComboBox(client);
   list->setEditable(true);
+  list->setLineEdit(new talvira::TextField);
   // Without these Qt would add typed texts to the items on Enter and
   // complete "1/1" to "1/144" while the user types.
   list->setInsertPolicy(QComboBox::NoInsert);
@@ -74,7 +76,7 @@ QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect&
 }
 
 QLineEdit* NumberField(const QString& name, const QRect& place, QWidget* client) {
-  auto* field = new QLineEdit(QStringLiteral("0"), client);
+  auto* field = new talvira::TextField(QStringLiteral("0"), client);
   field->setMaxLength(kWholeText);
   field->setAccessibleName(name);
   field->setGeometry(place);
