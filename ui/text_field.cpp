@@ -219,7 +219,7 @@ void TextField::PlaceCaret() {
 }
 
 void TextField::RestartBlink() {
-  caret_->on = !caret_->on;
+  caret_->on = true;
   caret_->update();
   const int period = QGuiApplication::styleHints()->cursorFlashTime();
   if (hasFocus() && period >= 2) {
