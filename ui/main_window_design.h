@@ -9,9 +9,9 @@
 namespace talvira::main_window_design {
 
 // The captions' top-left corners; each caption is as large as its text.
-inline constexpr QPoint kLabel1{56, 24};  // "Escala origen"
+inline constexpr QPoint kLabel1{56, 24};   // "Escala origen"
 inline constexpr QPoint kLabel2{200, 24};  // "Escala destino"
-inline constexpr QPoint kLabel3{56, 80};  // "Valor a convertir"
+inline constexpr QPoint kLabel3{56, 80};   // "Valor a convertir"
 inline constexpr QPoint kLabel4{216, 80};  // "Resultado"
 
 // The hot area lies over the maker's banner in the photograph.
