@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/links/open_link.h"
+#include "links/open_link.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/error_dialog.h"

@@ -21,8 +21,8 @@
 #include <cmath>
 #include <memory>
 
-#include "app/links/open_link.h"
 #include "core/number_text.h"
+#include "links/open_link.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
 #include "tests/ui/url_recorder.h"
