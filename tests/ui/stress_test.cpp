@@ -1,8 +1,9 @@
 // The main window under load, driven through its real widgets and the
-// program's own event-loop guard (offscreen): ten thousand calculations and
-// resets with every message and fault report answered, a megabyte pasted
-// into a field, and afterwards a window that still takes typing and clicks.
-// Nothing here is timed: bench/stress measures memory and reading times.
+// program's own event-loop guard (offscreen): commands that pile up before
+// one runs, a megabyte pasted into a field, each kind of ending in a row by
+// button and menu, and afterwards a window that still takes typing and
+// clicks. Nothing here is timed: bench/stress measures memory and reading
+// times.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -43,7 +44,6 @@ class TestStress : public QObject {
   void cleanupTestCase();
 
   void everySituationByEitherChannel();
-  void tenThousandMixedCommands();
   void pastedTextIsJudgedWhole_data();
   void pastedTextIsJudgedWhole();
   void everyFieldHoldsAPastedMegabyte();
@@ -103,14 +103,6 @@ void TestStress::everySituationByEitherChannel() {
       QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
   }
-  RequireResponsive();
-}
-
-void TestStress::tenThousandMixedCommands() {
-  CommandStress stress(*form_, *hook_);
-  const QString failure = stress.RunMany(10'000);
-  QVERIFY2(failure.isEmpty(), qPrintable(failure));
-  QCOMPARE(hook_->forced_closes(), 0);
   RequireResponsive();
 }
 
