@@ -15,6 +15,21 @@ set(TALVIRA_WEB_PAGE_ADDRESS "https://www.example.org/dalmo/"
 set(TALVIRA_CONTACT_MAIL_ADDRESS "dalmo@example.org"
   CACHE STRING "The maker's contact mail address, without any scheme")
 
+# The version in the four numbers of a Windows version block, from
+# project(VERSION ...): "1,0,0,0" and "1.0.0.0".
+set(_talvira_patch "${PROJECT_VERSION_PATCH}")
+if(_talvira_patch STREQUAL "")
+  set(_talvira_patch 0)
+endif()
+set(_talvira_tweak "${PROJECT_VERSION_TWEAK}")
+if(_talvira_tweak STREQUAL "")
+  set(_talvira_tweak 0)
+endif()
+set(TALVIRA_VERSION_COMMAS
+  "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${_talvira_patch},${_talvira_tweak}")
+set(TALVIRA_VERSION_DOTS
+  "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${_talvira_patch}.${_talvira_tweak}")
+
 configure_file("${CMAKE_CURRENT_LIST_DIR}/identity.h.in"
   "${PROJECT_BINARY_DIR}/include/identity/identity/identity.h" @ONLY)
 add_library(talvira_identity INTERFACE)
