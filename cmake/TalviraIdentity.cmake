@@ -1,12 +1,23 @@
 # Who and what the program is: the facts that the C++ code, the desktop files,
 # the manual pages and the package all name. Each is set here and nowhere
-# else; C++ reads them from one generated header, identity/identity.h.
+# else; C++ reads them from one generated header, identity/identity.h, and
+# scripts/check-packaging from the build's packaging/identity.env. Files the
+# desktop matches by the app id are named after it when they are made or
+# installed, never in the tree.
+#
+# Not facts of this file: the windows' own wording is fixed by their design
+# and stays in the window code even where it names the same things. The
+# About box's "Talvira 1.1" and "Copyright © 2004 Dalmo (Rivesca)", and the
+# main window's "Ir a la web de Dalmo (Rivesca)" and "&Web de Dalmo
+# (Rivesca)", are texts of the windows; a new maker or version here changes
+# the package, not them.
 
 # One id for the desktop entry, the metainfo, the icons and the running window
 # (QGuiApplication::setDesktopFileName), so that the desktop can match them up.
 set(TALVIRA_APP_ID "org.example.Talvira")
 
-# The maker, as the About box and the licence name them.
+# The maker, as the licence, the package and the Windows version block name
+# them.
 set(TALVIRA_MAKER "Dalmo (Rivesca)")
 
 # The two links to the maker are fixed when the program is built.

@@ -16,9 +16,11 @@ set(_talvira_generated "${PROJECT_BINARY_DIR}/packaging")
 
 # Desktop entry and AppStream metainfo -----------------------------------------
 
-configure_file("${_talvira_resources}/desktop/${TALVIRA_APP_ID}.desktop.in"
+# The files the desktop matches by the app id take its name when they are
+# made or installed; in the tree they are named after the program.
+configure_file("${_talvira_resources}/desktop/talvira.desktop.in"
   "${_talvira_generated}/desktop/${TALVIRA_APP_ID}.desktop" @ONLY)
-configure_file("${_talvira_resources}/desktop/${TALVIRA_APP_ID}.metainfo.xml.in"
+configure_file("${_talvira_resources}/desktop/talvira.metainfo.xml.in"
   "${_talvira_generated}/desktop/${TALVIRA_APP_ID}.metainfo.xml" @ONLY)
 
 install(FILES "${_talvira_generated}/desktop/${TALVIRA_APP_ID}.desktop"
@@ -29,11 +31,23 @@ install(FILES "${_talvira_generated}/desktop/${TALVIRA_APP_ID}.metainfo.xml"
 # Listed one by one, so that a missing rendering fails the install instead of
 # silently shipping fewer sizes.
 foreach(size IN ITEMS 16 32 48 64 128 256)
-  install(FILES "${_talvira_resources}/icons/hicolor/${size}x${size}/apps/${TALVIRA_APP_ID}.png"
-    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+  install(FILES "${_talvira_resources}/icons/hicolor/${size}x${size}/apps/talvira.png"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
+    RENAME "${TALVIRA_APP_ID}.png")
 endforeach()
-install(FILES "${_talvira_resources}/icons/hicolor/scalable/apps/${TALVIRA_APP_ID}.svg"
-  DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+install(FILES "${_talvira_resources}/icons/hicolor/scalable/apps/talvira.svg"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
+  RENAME "${TALVIRA_APP_ID}.svg")
+
+# What scripts/check-packaging expects of an install, and the facts it checks
+# them by, from the same definitions.
+configure_file("${_talvira_resources}/desktop/expected-install.txt.in"
+  "${_talvira_generated}/expected-install.txt" @ONLY)
+file(CONFIGURE OUTPUT "${_talvira_generated}/identity.env" CONTENT [[
+TALVIRA_APP_ID='@TALVIRA_APP_ID@'
+TALVIRA_EXECUTABLE='@TALVIRA_EXECUTABLE@'
+TALVIRA_PACKAGE_NAME='@TALVIRA_PACKAGE_NAME@'
+]] @ONLY)
 
 # The program ---------------------------------------------------------------------
 
