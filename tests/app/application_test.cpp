@@ -23,9 +23,9 @@
 #include <string>
 
 #include "app/fault_report.h"
-#include "identity/identity.h"
 #include "core/faults.h"
 #include "core/number_text.h"
+#include "identity/identity.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
 #include "ui/Unit1.h"
