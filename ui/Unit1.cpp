@@ -17,8 +17,8 @@
 #include "links/open_link.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/designed_text_colours.h"
 #include "ui/error_dialog.h"
-#include "ui/fixed_ground.h"
 #include "ui/glyph_button.h"
 #include "ui/hot_area.h"
 #include "ui/main_window_design.h"
@@ -52,7 +52,7 @@ QLabel* CaptionLabel(const QString& text, QPoint place, QWidget* client) {
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
-  talvira::SetFixedText(*label, talvira::kDesignedWindowText);
+  talvira::SetDesignedTextColour(*label, talvira::kDesignedWindowText);
   label->move(place);
   label->adjustSize();
   return label;
