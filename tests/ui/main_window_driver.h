@@ -12,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -65,7 +66,7 @@ inline void PressKey(QWidget* widget, Qt::Key key) {
 inline void Choose(TForm1& form, QMenu* menu, QAction* entry) {
   QMenuBar* bar = form.MainMenu1;
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-  QTRY_VERIFY(menu->isVisible());
+  TALVIRA_TRY_VERIFY(menu->isVisible());
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
   QCoreApplication::processEvents();
 }

@@ -20,6 +20,7 @@
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
 #include "tests/ui/stress_measure.h"
+#include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -89,14 +90,14 @@ void TestStress::RequireResponsive() {
   QCOMPARE(QApplication::topLevelWidgets().size(), windows_before_);
   bool delivered = false;
   QTimer::singleShot(0, form_.get(), [&delivered] { delivered = true; });
-  QTRY_VERIFY(delivered);
+  TALVIRA_TRY_VERIFY(delivered);
 
   form_->ComboBox1->setEditText("1/72");
   form_->ComboBox2->setEditText("1/144");
   form_->Edit1->clear();
   QTest::keyClicks(form_->Edit1, "10");
   QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
-  QTRY_COMPARE(form_->Edit2->text(), QStringLiteral("5"));
+  TALVIRA_TRY_COMPARE(form_->Edit2->text(), QStringLiteral("5"));
   QVERIFY(hook_->TakeShown().isEmpty());
 }
 
