@@ -2,8 +2,8 @@
 // narrow their std::chrono timeout's count (a long) to int inside the file that
 // uses them, so -Wconversion fires at every use there; Qt 6.4 and 6.11 do not.
 // These wait through QTest::qWaitFor, a function whose arithmetic stays inside
-// Qt, and then check once more with QVERIFY or QCOMPARE, so that a failure
-// names the expression and its values as the Qt macros do.
+// Qt; when the wait runs out they check once more with QVERIFY or QCOMPARE, so
+// that a failure names the expression and its values as the Qt macros do.
 #pragma once
 
 #include <QTest>
@@ -15,24 +15,27 @@ inline constexpr int kTryTimeoutMs = 5000;
 
 }  // namespace talvira::testing
 
-#define TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(expr, message, timeout_ms)                   \
-  do {                                                                                \
-    QTest::qWaitFor([&]() -> bool { return static_cast<bool>(expr); }, (timeout_ms)); \
-    QVERIFY2(expr, message);                                                          \
+#define TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(expr, message, timeout_ms)                          \
+  do {                                                                                       \
+    if (!QTest::qWaitFor([&]() -> bool { return static_cast<bool>(expr); }, (timeout_ms))) { \
+      QVERIFY2(expr, message);                                                               \
+    }                                                                                        \
   } while (false)
 
-#define TALVIRA_TRY_VERIFY_WITH_TIMEOUT(expr, timeout_ms)                             \
-  do {                                                                                \
-    QTest::qWaitFor([&]() -> bool { return static_cast<bool>(expr); }, (timeout_ms)); \
-    QVERIFY(expr);                                                                    \
+#define TALVIRA_TRY_VERIFY_WITH_TIMEOUT(expr, timeout_ms)                                    \
+  do {                                                                                       \
+    if (!QTest::qWaitFor([&]() -> bool { return static_cast<bool>(expr); }, (timeout_ms))) { \
+      QVERIFY(expr);                                                                         \
+    }                                                                                        \
   } while (false)
 
 #define TALVIRA_TRY_VERIFY(expr) \
   TALVIRA_TRY_VERIFY_WITH_TIMEOUT(expr, ::talvira::testing::kTryTimeoutMs)
 
-#define TALVIRA_TRY_COMPARE(actual, expected)                                            \
-  do {                                                                                   \
-    QTest::qWaitFor([&]() -> bool { return static_cast<bool>((actual) == (expected)); }, \
-                    ::talvira::testing::kTryTimeoutMs);                                  \
-    QCOMPARE(actual, expected);                                                          \
+#define TALVIRA_TRY_COMPARE(actual, expected)                                                 \
+  do {                                                                                        \
+    if (!QTest::qWaitFor([&]() -> bool { return static_cast<bool>((actual) == (expected)); }, \
+                         ::talvira::testing::kTryTimeoutMs)) {                                \
+      QCOMPARE(actual, expected);                                                             \
+    }                                                                                         \
   } while (false)
