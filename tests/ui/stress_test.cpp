@@ -86,7 +86,10 @@ void TestStress::RequireResponsive() {
   QVERIFY(QApplication::activeModalWidget() == nullptr);
   QCOMPARE(QApplication::topLevelWidgets().size(), windows_before_);
   bool delivered = false;
-  QTimer::singleShot(0, form_, [&delivered] { delivered = true; });
+  QTimer queued;
+  queued.setSingleShot(true);
+  QObject::connect(&queued, &QTimer::timeout, form_, [&delivered] { delivered = true; });
+  queued.start(0);
   TALVIRA_TRY_VERIFY(delivered);
 
   form_->ComboBox1->setEditText("1/72");
