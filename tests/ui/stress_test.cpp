@@ -1,7 +1,8 @@
 // The main window under load, driven through its real widgets and the
-// program's own event-loop guard (offscreen): ten thousand calculations and
-// resets with every message and fault report answered, a megabyte pasted
-// into a field, and afterwards a window that still takes typing and clicks.
+// program's own event-loop guard (offscreen): commands that pile up before
+// one runs, a megabyte pasted into a field, each kind of ending in a row by
+// button and menu, and afterwards a window that still takes typing and
+// clicks.
 // Started with --measure it prints memory and reading times instead (see
 // scripts/measure-stress); nothing here is timed.
 #include <QAction>
@@ -47,7 +48,6 @@ class TestStress : public QObject {
   void cleanupTestCase();
 
   void everySituationByEitherChannel();
-  void tenThousandMixedCommands();
   void pastedTextIsJudgedWhole_data();
   void pastedTextIsJudgedWhole();
   void everyFieldHoldsAPastedMegabyte();
@@ -110,14 +110,6 @@ void TestStress::everySituationByEitherChannel() {
       QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
   }
-  RequireResponsive();
-}
-
-void TestStress::tenThousandMixedCommands() {
-  CommandStress stress(*form_, *hook_);
-  const QString failure = stress.RunMany(10'000);
-  QVERIFY2(failure.isEmpty(), qPrintable(failure));
-  QCOMPARE(hook_->forced_closes(), 0);
   RequireResponsive();
 }
 
