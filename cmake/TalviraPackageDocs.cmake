@@ -34,20 +34,10 @@ install(FILES "${_talvira_docs_generated}/copyright" DESTINATION "${_talvira_doc
 
 # Changelog ---------------------------------------------------------------------
 
-# The Debian release the package is for, named in each changelog entry: by
-# default the release of the building system.
-set(_talvira_codename "unstable")
-if(EXISTS "/etc/os-release")
-  file(STRINGS "/etc/os-release" _talvira_os_codename REGEX "^VERSION_CODENAME=")
-  if(_talvira_os_codename MATCHES "^VERSION_CODENAME=\"?([a-z]+)\"?$")
-    set(_talvira_codename "${CMAKE_MATCH_1}")
-  endif()
-endif()
-set(TALVIRA_DEBIAN_CODENAME "${_talvira_codename}" CACHE STRING
-  "The Debian release the package is built for, as its changelog names it")
-
-# scripts/debian-changelog.py writes the changelog and the release facts
-# (TALVIRA_RELEASE_DATE, TALVIRA_RELEASE_EPOCH, TALVIRA_METAINFO_RELEASES).
+# scripts/debian-changelog.py writes the changelog, the newest entry's version
+# with the release's suffix and every entry for TALVIRA_DEBIAN_CODENAME
+# (TalviraDebianRelease.cmake), and the release facts (TALVIRA_RELEASE_DATE,
+# TALVIRA_RELEASE_EPOCH, TALVIRA_METAINFO_RELEASES).
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(_talvira_changelog "${PROJECT_SOURCE_DIR}/CHANGELOG.md")
 set(_talvira_changelog_tool "${PROJECT_SOURCE_DIR}/scripts/debian-changelog.py")
