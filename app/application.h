@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <functional>
 
-#include "app/identity.h"
+#include "identity/identity.h"
 
 namespace talvira {
 

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/links/open_link.h"
+#include "links/open_link.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/error_dialog.h"
@@ -200,6 +200,9 @@ void TForm1::RunAlone(Handler handler) {
 }
 
 void TForm1::Salir1Click() {
+  // Out at once, not through quit() and the windows' closing: the run time's
+  // exit routines run and open streams are flushed, but no window is asked
+  // to close and nothing after this runs.
   std::exit(0);
 }
 

@@ -1,4 +1,4 @@
-// The application frame: the guard of the event loop, the fault report, the
+// The application object: the guard of the event loop, the fault report, the
 // start-up guard, the locale notice and the exit command, around the real
 // main window.
 #include "app/application.h"

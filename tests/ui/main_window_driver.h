@@ -10,33 +10,10 @@
 #include <QMenuBar>
 #include <QStringList>
 #include <QTest>
-#include <memory>
 
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
 
 namespace talvira::testing {
-
-// The About box and the Help window that the main window's menu shows,
-// reachable as Form2 and Form3 while this lives.
-class InfoWindows {
- public:
-  InfoWindows() : about_(std::make_unique<TForm2>()), help_(std::make_unique<TForm3>()) {
-    Form2 = about_.get();
-    Form3 = help_.get();
-  }
-  ~InfoWindows() {
-    Form3 = nullptr;
-    Form2 = nullptr;
-  }
-  InfoWindows(const InfoWindows&) = delete;
-  InfoWindows& operator=(const InfoWindows&) = delete;
-
- private:
-  std::unique_ptr<TForm2> about_;
-  std::unique_ptr<TForm3> help_;
-};
 
 // ComboBox1, ComboBox2, Edit1, Edit2.
 inline void SetFields(TForm1& form, const QStringList& texts) {

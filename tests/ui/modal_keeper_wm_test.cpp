@@ -14,11 +14,11 @@
 
 #include "app/application.h"
 #include "app/fault_report.h"
-#include "tests/ui/main_window_driver.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/error_dialog.h"
+#include "ui/program_windows.h"
 
 namespace talvira::testing {
 enum class ModalBox { kAboutBox, kHelpWindow, kErrorDialog, kFaultReport };
@@ -80,8 +80,7 @@ class TestModalKeeperUnderWindowManager : public QObject {
   static void MinimiseTheBoxAndTurnToTheMainWindow();
   static void MainWindowTakesInput();
 
-  std::unique_ptr<TForm1> main_window_;
-  std::unique_ptr<talvira::testing::InfoWindows> info_windows_;
+  std::unique_ptr<talvira::ProgramWindows> windows_;
   QTimer box_open_;  // fires once the box's own event loop runs
 };
 
@@ -93,17 +92,13 @@ void TestModalKeeperUnderWindowManager::initTestCase() {
   box_open_.setInterval(0);
   connect(&box_open_, &QTimer::timeout, this,
           &TestModalKeeperUnderWindowManager::WhileTheBoxIsOpen);
-  main_window_ = std::make_unique<TForm1>();
-  Form1 = main_window_.get();
-  info_windows_ = std::make_unique<talvira::testing::InfoWindows>();
+  windows_ = std::make_unique<talvira::ProgramWindows>();
   Form1->show();
   QVERIFY(QTest::qWaitForWindowActive(Form1, kWindowManagerWait));
 }
 
 void TestModalKeeperUnderWindowManager::cleanupTestCase() {
-  info_windows_.reset();
-  Form1 = nullptr;
-  main_window_.reset();
+  windows_.reset();
 }
 
 void TestModalKeeperUnderWindowManager::minimisedBoxComesBack_data() {

@@ -11,6 +11,7 @@
 #include "core/number_text.h"
 #include "tests/ui/command_stress.h"
 #include "ui/Unit1.h"
+#include "ui/program_windows.h"
 
 namespace talvira::testing {
 namespace {
@@ -56,13 +57,13 @@ int MeasureStress(int argc, char** argv) {
   const int blocks = argc >= 3 ? std::atoi(argv[2]) : kDefaultBlocks;
   SetDecimalSeparator('.');
   ModalHook hook(EveryAnswerInTurn());
-  TForm1 form;
+  const ProgramWindows windows;
+  TForm1& form = windows.MainWindow();
   form.show();
   if (!QTest::qWaitForWindowActive(&form)) {
     std::fprintf(stderr, "measure: the main window never became active\n");
     return 1;
   }
-  Form1 = &form;
   CommandStress stress(form, hook);
 
   std::printf("resident memory before any command: %ld kB\n", ResidentKilobytes());
@@ -86,7 +87,6 @@ int MeasureStress(int argc, char** argv) {
     std::printf("reading a text of %zu digits: %.2f ns per byte\n", size,
                 ReadingNanosecondsPerByte(size));
   }
-  Form1 = nullptr;
   if (!failure.isEmpty()) {
     std::fprintf(stderr, "measure: %s\n", qPrintable(failure));
     return 1;

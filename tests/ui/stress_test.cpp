@@ -21,9 +21,8 @@
 #include "tests/ui/modal_hook.h"
 #include "tests/ui/stress_measure.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
 #include "ui/glyph_button.h"
+#include "ui/program_windows.h"
 
 using talvira::testing::CommandStress;
 using talvira::testing::Fields;
@@ -57,8 +56,8 @@ class TestStress : public QObject {
  private:  // NOLINT(readability-redundant-access-specifiers): ends the slots for moc
   void RequireResponsive();
 
-  std::unique_ptr<TForm1> form_;
-  std::unique_ptr<talvira::testing::InfoWindows> info_windows_;
+  std::unique_ptr<talvira::ProgramWindows> windows_;
+  TForm1* form_ = nullptr;
   std::unique_ptr<ModalHook> hook_;
   qsizetype windows_before_ = 0;
 };
@@ -67,18 +66,16 @@ void TestStress::initTestCase() {
   QLocale::setDefault(QLocale::c());
   talvira::SetDecimalSeparator('.');
   hook_ = std::make_unique<ModalHook>(talvira::testing::EveryAnswerInTurn());
-  form_ = std::make_unique<TForm1>();
-  Form1 = form_.get();
-  info_windows_ = std::make_unique<talvira::testing::InfoWindows>();
+  windows_ = std::make_unique<talvira::ProgramWindows>();
+  form_ = &windows_->MainWindow();
   form_->show();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(form_));
   windows_before_ = QApplication::topLevelWidgets().size();
 }
 
 void TestStress::cleanupTestCase() {
-  info_windows_.reset();
-  Form1 = nullptr;
-  form_.reset();
+  form_ = nullptr;
+  windows_.reset();
   hook_.reset();
 }
 
@@ -88,7 +85,7 @@ void TestStress::RequireResponsive() {
   QVERIFY(QApplication::activeModalWidget() == nullptr);
   QCOMPARE(QApplication::topLevelWidgets().size(), windows_before_);
   bool delivered = false;
-  QTimer::singleShot(0, form_.get(), [&delivered] { delivered = true; });
+  QTimer::singleShot(0, form_, [&delivered] { delivered = true; });
   QTRY_VERIFY(delivered);
 
   form_->ComboBox1->setEditText("1/72");

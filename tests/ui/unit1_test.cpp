@@ -19,15 +19,14 @@
 #include <cmath>
 #include <memory>
 
-#include "app/links/open_link.h"
 #include "core/number_text.h"
+#include "links/open_link.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
 #include "tests/ui/url_recorder.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
 #include "ui/glyph_button.h"
 #include "ui/hot_area.h"
+#include "ui/program_windows.h"
 #include "ui/window_placement.h"
 
 using talvira::testing::Choose;
@@ -114,8 +113,8 @@ class SpinningOpener : public QObject {
 class TestTForm1 : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<TForm1> form_;
-  std::unique_ptr<talvira::testing::InfoWindows> info_windows_;
+  std::unique_ptr<talvira::ProgramWindows> windows_;
+  TForm1* form_ = nullptr;
   std::unique_ptr<talvira::testing::UrlRecorder> links_;
   qsizetype windows_before_ = 0;
 
@@ -159,28 +158,26 @@ class TestTForm1 : public QObject {
 void TestTForm1::initTestCase() {
   QLocale::setDefault(QLocale::c());
   talvira::SetDecimalSeparator('.');
-  info_windows_ = std::make_unique<talvira::testing::InfoWindows>();
   links_ = std::make_unique<talvira::testing::UrlRecorder>();
   windows_before_ = QApplication::topLevelWidgets().size();
 }
 
 void TestTForm1::cleanupTestCase() {
   links_.reset();
-  info_windows_.reset();
 }
 
 void TestTForm1::init() {
-  form_ = std::make_unique<TForm1>();
-  Form1 = form_.get();
+  windows_ = std::make_unique<talvira::ProgramWindows>();
+  form_ = &windows_->MainWindow();
   form_->show();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(form_));
 }
 
 void TestTForm1::cleanup() {
   talvira::SetDecimalSeparator('.');
   links_->opened.clear();
-  Form1 = nullptr;
-  form_.reset();
+  form_ = nullptr;
+  windows_.reset();
   QVERIFY2(QApplication::topLevelWidgets().size() == windows_before_, "a window was left behind");
 }
 
