@@ -198,25 +198,40 @@ class DisplayOpeningTest : public QObject {
     } else if (goneXServer) {
       environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(kGoneDisplay));
     }
+    // The client library logs each request, so the window's first drawing
+    // on the compositor shows on standard error as it happens.
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     QProcess program;
     program.setProcessEnvironment(environment);
+    program.setReadChannel(QProcess::StandardError);
     program.start(QStringLiteral(TALVIRA_PROGRAM), {});
     QVERIFY(program.waitForStarted());
+    // Waits for the window itself, on X or on Wayland, rather than for a
+    // time after which the program is presumed to have opened it.
+    const QRegularExpression drawn_on_wayland(
+        QStringLiteral(
+            "xdg_toplevel@\\d+\\.set_title\\(\"Talvira\"\\).*wl_surface@\\d+\\.commit\\(\\)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QString standard_error;
     bool seen_on_x = false;
-    if (onX) {
-      QElapsedTimer waited;
-      waited.start();
-      while (!seen_on_x && waited.elapsed() < 5000 && program.state() == QProcess::Running) {
-        QTest::qWait(100);
-        seen_on_x = TalviraWindowOnX(compositor.x_display());
-      }
+    bool seen_on_wayland = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!seen_on_x && !seen_on_wayland && waited.elapsed() < 10000 &&
+           program.state() == QProcess::Running) {
+      program.waitForReadyRead(100);
+      standard_error += QString::fromLocal8Bit(program.readAllStandardError());
+      seen_on_wayland = drawn_on_wayland.match(standard_error).hasMatch();
+      seen_on_x = onX && TalviraWindowOnX(compositor.x_display());
     }
-    const bool ran_on = !program.waitForFinished(2000);
+    const bool running = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished();
-    QVERIFY2(ran_on, qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+    standard_error += QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(running, qPrintable(standard_error.right(2000)));
     QCOMPARE(seen_on_x, onX);
-    QVERIFY(!QString::fromLocal8Bit(program.readAllStandardError()).contains(kMessageStart));
+    QCOMPARE(seen_on_wayland, !onX);
+    QVERIFY(!standard_error.contains(kMessageStart));
   }
 };
 
