@@ -17,12 +17,13 @@
 #include "links/open_link.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/designed_text_colours.h"
 #include "ui/error_dialog.h"
-#include "ui/fixed_ground.h"
 #include "ui/glyph_button.h"
 #include "ui/hot_area.h"
 #include "ui/main_window_design.h"
 #include "ui/sharp_picture.h"
+#include "ui/text_field.h"
 #include "ui/window_fonts.h"
 #include "ui/window_placement.h"
 #include "ui/windows1252.h"
@@ -51,7 +52,7 @@ QLabel* CaptionLabel(const QString& text, QPoint place, QWidget* client) {
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
-  talvira::SetFixedText(*label, talvira::kDesignedWindowText);
+  talvira::SetDesignedTextColour(*label, talvira::kDesignedWindowText);
   label->move(place);
   label->adjustSize();
   return label;
@@ -61,6 +62,7 @@ QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect&
                      QWidget* client) {
   auto* list = new QComboBox(client);
   list->setEditable(true);
+  list->setLineEdit(new talvira::TextField);
   // Without these Qt would add typed texts to the items on Enter and
   // complete "1/1" to "1/144" while the user types.
   list->setInsertPolicy(QComboBox::NoInsert);
@@ -76,7 +78,7 @@ QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect&
 }
 
 QLineEdit* NumberField(const QString& name, const QRect& place, QWidget* client) {
-  auto* field = new QLineEdit(QStringLiteral("0"), client);
+  auto* field = new talvira::TextField(QStringLiteral("0"), client);
   field->setMaxLength(kWholeText);
   field->setAccessibleName(name);
   field->setGeometry(place);

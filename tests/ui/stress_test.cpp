@@ -2,9 +2,8 @@
 // program's own event-loop guard (offscreen): commands that pile up before
 // one runs, a megabyte pasted into a field, each kind of ending in a row by
 // button and menu, and afterwards a window that still takes typing and
-// clicks.
-// Started with --measure it prints memory and reading times instead (see
-// scripts/measure-stress); nothing here is timed.
+// clicks. Nothing here is timed: bench/stress measures memory and reading
+// times.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -13,14 +12,12 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-#include <string>
 
 #include "app/application.h"
 #include "core/number_text.h"
 #include "tests/ui/command_stress.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
-#include "tests/ui/stress_measure.h"
 #include "ui/Unit1.h"
 #include "ui/glyph_button.h"
 #include "ui/program_windows.h"
@@ -257,9 +254,6 @@ void TestStress::queuedCommandsRunOneAtATime() {
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   talvira::Application application(argc, argv);
-  if (argc >= 2 && std::string(argv[1]) == talvira::testing::kMeasureArgument) {
-    return talvira::testing::MeasureStress(argc, argv);
-  }
   TestStress test;
   return QTest::qExec(&test, argc, argv);
 }
