@@ -4,8 +4,18 @@
 
 include(GNUInstallDirs)
 
+# Directories the install makes are 0755 whatever the umask of whoever runs it;
+# the files already have fixed modes.
+set(_talvira_directory_permissions
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${_talvira_directory_permissions})
+
 set(TALVIRA_PACKAGE_NAME "talvira")
 set(TALVIRA_EXECUTABLE "talvira")
+
+# The Debian release the package is for, which the changelog and the package
+# version name.
+include(TalviraDebianRelease)
 
 # Copyright, changelog and manual pages; also the release dates of the metainfo.
 include(TalviraPackageDocs)
@@ -28,6 +38,19 @@ set(_talvira_generated "${PROJECT_BINARY_DIR}/packaging")
 
 # Desktop entry and AppStream metainfo -----------------------------------------
 
+# AppStream 1.0 (Debian 13) deprecates <developer_name> for <developer>, which
+# Debian 12's AppStream 0.16 does not know: each release's package carries the
+# form its own AppStream reads. The developer's id is the app id's reverse
+# domain, as AppStream asks.
+string(REGEX REPLACE "\\.[^.]+$" "" _talvira_developer_id "${TALVIRA_APP_ID}")
+if(TALVIRA_DEBIAN_RELEASE STREQUAL "12")
+  set(TALVIRA_METAINFO_DEVELOPER "<developer_name>${TALVIRA_MAKER}</developer_name>")
+else()
+  string(JOIN "\n" TALVIRA_METAINFO_DEVELOPER
+    "<developer id=\"${_talvira_developer_id}\">"
+    "    <name>${TALVIRA_MAKER}</name>"
+    "  </developer>")
+endif()
 configure_file("${_talvira_resources}/desktop/${TALVIRA_APP_ID}.desktop.in"
   "${_talvira_generated}/desktop/${TALVIRA_APP_ID}.desktop" @ONLY)
 configure_file("${_talvira_resources}/desktop/${TALVIRA_APP_ID}.metainfo.xml.in"
@@ -85,9 +108,21 @@ endif()
 # Debian package (cpack -G DEB) --------------------------------------------------
 
 set(CPACK_GENERATOR "DEB")
+# The same package from every build of a commit, whatever the path, time, time
+# zone, locale or umask it was made with: every directory as 0755 whatever the
+# umask; every date in the archives the date of the changelog's newest entry,
+# as Debian's own builds date theirs, unless the builder chose its own.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${_talvira_directory_permissions})
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/TalviraDebMemberModes.cmake")
+set(CPACK_PROJECT_CONFIG_FILE "${_talvira_generated}/cpack-options.cmake")
+file(CONFIGURE OUTPUT "${CPACK_PROJECT_CONFIG_FILE}" CONTENT [=[
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ENV{SOURCE_DATE_EPOCH} "@TALVIRA_RELEASE_EPOCH@")
+endif()
+]=] @ONLY)
 set(CPACK_PACKAGE_NAME "${TALVIRA_PACKAGE_NAME}")
 set(CPACK_PACKAGE_VENDOR "${TALVIRA_MAKER}")
-set(CPACK_PACKAGE_VERSION "${TALVIRA_VERSION_DOTS}")
+set(CPACK_PACKAGE_VERSION "${TALVIRA_VERSION_DOTS}${TALVIRA_DEBIAN_VERSION_SUFFIX}")
 set(CPACK_PACKAGE_CONTACT "${TALVIRA_MAKER} <${TALVIRA_CONTACT_MAIL_ADDRESS}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION

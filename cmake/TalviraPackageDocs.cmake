@@ -123,8 +123,12 @@ while(_talvira_rest MATCHES "^## ([^\n]*)\n")
   string(REGEX REPLACE "\n- " "\n  * " _talvira_body "${_talvira_body}")
   string(REGEX REPLACE "\n([^ \n])" "\n  \\1" _talvira_body "${_talvira_body}")
   _talvira_rfc2822_date(${_talvira_year} ${_talvira_month} ${_talvira_day} _talvira_rfc_date)
+  # The newest entry is this package: its version carries the release suffix.
+  if(_talvira_debian_changelog STREQUAL "")
+    string(APPEND _talvira_version "${TALVIRA_DEBIAN_VERSION_SUFFIX}")
+  endif()
   string(APPEND _talvira_debian_changelog
-    "${TALVIRA_PACKAGE_NAME} (${_talvira_version}) bookworm; urgency=medium\n"
+    "${TALVIRA_PACKAGE_NAME} (${_talvira_version}) ${TALVIRA_DEBIAN_CODENAME}; urgency=medium\n"
     "${_talvira_body}\n\n"
     " -- ${TALVIRA_MAKER} <${TALVIRA_CONTACT_MAIL_ADDRESS}>  ${_talvira_rfc_date}\n\n")
   string(APPEND TALVIRA_METAINFO_RELEASES

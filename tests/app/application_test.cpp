@@ -27,6 +27,7 @@
 #include "core/number_text.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
+#include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
 #include "ui/glyph_button.h"
 
@@ -172,7 +173,7 @@ void TestApplication::faultReachesTheReport() {
   QCOMPARE(Fields(form), fields);
   QVERIFY(QWidget::mouseGrabber() == nullptr);
   QVERIFY(!form.BitBtn1->isDown());
-  QTRY_VERIFY(form.isActiveWindow());
+  TALVIRA_TRY_VERIFY(form.isActiveWindow());
 
   // The window goes on working, and so does the guard.
   SetFields(form, {"1/72", "1/144", "10", "0"});

@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/fault_report.h"
+#include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -130,7 +131,7 @@ void TestModalKeeperUnderWindowManager::WhileTheBoxIsOpen() {
 
 void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
   QWidget* box = nullptr;
-  QTRY_VERIFY_WITH_TIMEOUT(
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(
       (box = QApplication::activeModalWidget()) != nullptr && IsOnScreenAndActive(*box),
       kWindowManagerWait);
   bool minimised = false;
@@ -141,10 +142,10 @@ void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
           });
 
   QVERIFY(AskWindowManager("windowminimize", *box));
-  QTRY_VERIFY2_WITH_TIMEOUT(minimised, "the window manager did not minimise the box",
-                            kWindowManagerWait);
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(minimised, "the window manager did not minimise the box",
+                                   kWindowManagerWait);
   QVERIFY(AskWindowManager("windowactivate", *Form1));
-  QTRY_VERIFY_WITH_TIMEOUT(IsOnScreenAndActive(*box), kWindowManagerWait);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(IsOnScreenAndActive(*box), kWindowManagerWait);
   QCOMPARE(QApplication::activeModalWidget(), box);
 }
 
@@ -152,14 +153,14 @@ void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
 // while a modal box blocks the window.
 void TestModalKeeperUnderWindowManager::MainWindowTakesInput() {
   QVERIFY(QApplication::activeModalWidget() == nullptr);
-  QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kWindowManagerWait);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kWindowManagerWait);
   const QRect archivo = Form1->MainMenu1->actionGeometry(Form1->Archivo1->menuAction());
   QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
                     Form1->MainMenu1->mapTo(Form1, archivo.center()));
-  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == Form1->Archivo1,
-                           kWindowManagerWait);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == Form1->Archivo1,
+                                  kWindowManagerWait);
   Form1->Archivo1->close();
-  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  TALVIRA_TRY_VERIFY(QApplication::activePopupWidget() == nullptr);
 }
 
 int main(int argc, char* argv[]) {
