@@ -76,7 +76,7 @@ bool Application::event(QEvent* event) {
   return QApplication::event(event);
 }
 
-int RunStartUp(const std::function<void()>& steps) {
+int RunSession(const std::function<void()>& steps) {
   try {
     steps();
   } catch (...) {

@@ -9,8 +9,7 @@
 #include "app/system_translations.h"
 #include "core/number_text.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/program_windows.h"
 #include "ui/sharp_picture.h"
 #include "ui/window_fonts.h"
 
@@ -39,23 +38,12 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& before_windo
   }
 
   // Owned here so that they go before the application object does.
-  std::unique_ptr<TForm1> main_window;
-  std::unique_ptr<TForm2> about_box;
-  std::unique_ptr<TForm3> help_window;
-  const int status = RunStartUp([&] {
-    main_window = std::make_unique<TForm1>();
-    Form1 = main_window.get();
-    about_box = std::make_unique<TForm2>();
-    Form2 = about_box.get();
-    help_window = std::make_unique<TForm3>();
-    Form3 = help_window.get();
-    Form1->show();
+  std::unique_ptr<ProgramWindows> windows;
+  return RunSession([&] {
+    windows = std::make_unique<ProgramWindows>();
+    windows->MainWindow().show();
     QApplication::exec();
   });
-  Form3 = nullptr;
-  Form2 = nullptr;
-  Form1 = nullptr;
-  return status;
 }
 
 }  // namespace talvira

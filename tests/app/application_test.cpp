@@ -1,5 +1,5 @@
-// The application frame: the guard of the event loop, the fault report, the
-// start-up guard, the locale notice and the exit command, around the real
+// The application object: the guard of the event loop, the fault report, the
+// session guard, the locale notice and the exit command, around the real
 // main window.
 #include "app/application.h"
 
@@ -25,8 +25,10 @@
 #include "app/fault_report.h"
 #include "core/faults.h"
 #include "core/number_text.h"
+#include "identity/identity.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
+#include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
 #include "ui/glyph_button.h"
 
@@ -77,8 +79,8 @@ class TestApplication : public QObject {
   void faultReachesTheReport_data();
   void faultReachesTheReport();
   void boxesUnderASpanishTranslator();
-  void startUpFaultIsReported_data();
-  void startUpFaultIsReported();
+  void sessionFaultIsReported_data();
+  void sessionFaultIsReported();
   void localeNoticeRefreshesTheSeparator();
   void salirEndsTheProcessWithZero();
   void desktopIdentity();
@@ -172,7 +174,7 @@ void TestApplication::faultReachesTheReport() {
   QCOMPARE(Fields(form), fields);
   QVERIFY(QWidget::mouseGrabber() == nullptr);
   QVERIFY(!form.BitBtn1->isDown());
-  QTRY_VERIFY(form.isActiveWindow());
+  TALVIRA_TRY_VERIFY(form.isActiveWindow());
 
   // The window goes on working, and so does the guard.
   SetFields(form, {"1/72", "1/144", "10", "0"});
@@ -211,7 +213,7 @@ void TestApplication::boxesUnderASpanishTranslator() {
   QCOMPARE(hook.shown()[1].buttons, QStringList{"Aceptar"});
 }
 
-void TestApplication::startUpFaultIsReported_data() {
+void TestApplication::sessionFaultIsReported_data() {
   QTest::addColumn<int>("fault");
   QTest::addColumn<QString>("report");  // empty: no report
   QTest::newRow("no fault") << 0 << QString();
@@ -220,12 +222,12 @@ void TestApplication::startUpFaultIsReported_data() {
   QTest::newRow("something that is no exception") << 3 << "Unknown exception.";
 }
 
-void TestApplication::startUpFaultIsReported() {
+void TestApplication::sessionFaultIsReported() {
   QFETCH(int, fault);
   QFETCH(QString, report);
   ModalHook hook;
   bool after_fault = false;
-  const int status = talvira::RunStartUp([&] {
+  const int status = talvira::RunSession([&] {
     switch (fault) {
       case 1:
         throw talvira::EOverflow();
@@ -280,7 +282,7 @@ void TestApplication::salirEndsTheProcessWithZero() {
 // The desktop matches the running window to its entry and icon by these.
 void TestApplication::desktopIdentity() {
   QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Talvira"));
-  QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Talvira"));
+  QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(talvira::identity::kAppId));
   const QIcon icon = QApplication::windowIcon();
   QVERIFY(!icon.isNull());
   QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));

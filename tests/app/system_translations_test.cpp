@@ -12,13 +12,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
 
 #include "app/fault_report.h"
 #include "tests/ui/modal_hook.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 #include "ui/error_dialog.h"
 
 using talvira::testing::ModalHook;
@@ -135,18 +140,90 @@ class SystemTranslationsTest : public QObject {
   }
 
   // The program's own call: the locale from LANG and LANGUAGE, the
-  // translations from Qt's folder. Run by CTest under several locales, each
-  // with the button it expects in TALVIRA_TEST_EXPECTED_BUTTON.
+  // translations from Qt's folder. The locale is the process's from its
+  // start, so each row runs this test again in a process of its own.
+  void userLocaleDecides_data() {
+    QTest::addColumn<QStringList>("locale");  // NAME=value
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Spanish") << QStringList{"LANG=es_ES.UTF-8"} << "Aceptar";
+    QTest::newRow("C") << QStringList{"LANG=C"} << "OK";
+    QTest::newRow("English first in LANGUAGE")
+        << QStringList{"LANG=es_ES.UTF-8", "LANGUAGE=en:es"} << "OK";
+  }
+
   void userLocaleDecides() {
+    QFETCH(QStringList, locale);
+    QFETCH(QString, button);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+      environment.remove(QString::fromLatin1(name));
+    }
+    for (const QString& variable : locale) {
+      environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                         variable.section(QLatin1Char('='), 1));
+    }
+    environment.insert(QStringLiteral("TALVIRA_TEST_EXPECTED_BUTTON"), button);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("faultButtonOfThisProcessLocale")});
+    QVERIFY(child.waitForFinished());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             child.readAll().constData());
+  }
+
+  // userLocaleDecides's child: the fault report's button under this
+  // process's locale is TALVIRA_TEST_EXPECTED_BUTTON.
+  void faultButtonOfThisProcessLocale() {
     const QString expected = qEnvironmentVariable("TALVIRA_TEST_EXPECTED_BUTTON");
     if (expected.isEmpty()) {
-      QSKIP("run by CTest under a given locale");
+      QSKIP("run by userLocaleDecides under a given locale");
     }
     talvira::InstallQtTranslations(owner_.get());
     ModalHook answerer;
     talvira::ShowFaultReport("Floating point overflow");
     QCOMPARE(answerer.shown().size(), 1);
     QCOMPARE(answerer.shown()[0].buttons, QStringList{expected});
+  }
+
+  void leftToRightUnderRightToLeftLanguages_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Hebrew") << "he_IL"
+                            << "qtbase_he.qm";
+    QTest::newRow("Arabic") << "ar_EG"
+                            << "qtbase_ar.qm";
+  }
+
+  // Qt's texts in the language, every window of the program left to right.
+  void leftToRightUnderRightToLeftLanguages() {
+    QFETCH(QString, locale);
+    QFETCH(QString, file);
+    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(QDir(directory).filePath(file))) {
+      QSKIP("no translation for this language");
+    }
+    QVERIFY(talvira::InstallQtTranslations(owner_.get(), QLocale(locale), directory));
+    QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+             QStringLiteral("RTL"));
+    QVERIFY2(ContextMenuEntries().front() != QStringLiteral("Undo"), "Qt's texts untranslated");
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+
+    TForm1 main_window;
+    TForm2 about_box;
+    TForm3 help_window;
+    for (QWidget* window : std::initializer_list<QWidget*>{&main_window, &about_box, &help_window,
+                                                           main_window.Ayuda1}) {
+      QVERIFY2(window->layoutDirection() == Qt::LeftToRight, window->metaObject()->className());
+    }
+    ModalHook answerer;
+    talvira::ShowFaultReport("Floating point overflow");
+    talvira::ShowErrorDialog(&main_window, QStringLiteral("Valor introducido no válido"));
+    QCOMPARE(answerer.shown().size(), 2);
+    for (const auto& shown : answerer.shown()) {
+      QVERIFY2(shown.direction == Qt::LeftToRight, qPrintable(shown.TitleAndText()));
+    }
   }
 
   // The toolkit's English title and button, whatever the user's language.

@@ -14,6 +14,8 @@
 #include "tests/ui/modal_hook.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/about_box_design.h"
+#include "ui/help_window_design.h"
 
 using talvira::testing::CloseBy;
 using talvira::testing::ModalHook;
@@ -39,8 +41,10 @@ class InfoDialogTest : public QObject {
     QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("About box") << Window::kAboutBox << "Acerca de..." << QSize(378, 259);
-    QTest::newRow("Help window") << Window::kHelpWindow << "Ayuda de Talvira" << QSize(455, 448);
+    QTest::newRow("About box") << Window::kAboutBox << "Acerca de..."
+                               << talvira::about_box_design::kClientSize;
+    QTest::newRow("Help window") << Window::kHelpWindow << "Ayuda de Talvira"
+                                 << talvira::help_window_design::kClientSize;
   }
 
   void init() {
@@ -134,7 +138,7 @@ class InfoDialogTest : public QObject {
       QCOMPARE(first, desktop.topLeft() + centred);
     } else {
       // At its screen position, whatever the main window's.
-      QCOMPARE(first, QPoint(19, 168));
+      QCOMPARE(first, talvira::help_window_design::kFirstPosition);
     }
     QPoint second;
     RunModal(*form_, [&] { second = form_->frameGeometry().topLeft(); });

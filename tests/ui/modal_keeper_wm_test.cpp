@@ -1,7 +1,8 @@
 // The program's four kinds of modal box minimised by a real window manager
-// (openbox in a virtual X server; run-under-openbox starts both). Each box
-// must come back once the user turns to the main window, as a taskbar entry
-// does, and once it is closed the main window must take input again.
+// (openbox in a virtual X server with a session bus; scripts/with-window-manager
+// starts them). Each box must come back once the user turns to the main
+// window, as a taskbar entry does, and once it is closed the main window must
+// take input again.
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,11 +14,12 @@
 
 #include "app/application.h"
 #include "app/fault_report.h"
-#include "tests/ui/main_window_driver.h"
+#include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/error_dialog.h"
+#include "ui/program_windows.h"
 
 namespace talvira::testing {
 enum class ModalBox { kAboutBox, kHelpWindow, kErrorDialog, kFaultReport };
@@ -28,9 +30,10 @@ using talvira::testing::ModalBox;
 
 namespace {
 
-// The window manager answers through the X server: generous, as a loaded
-// machine may be slow to round-trip.
-constexpr int kWindowManagerWait = 10000;
+// The window manager answers through the X server. Each wait ends on the
+// answer itself; the limit only ends a wait for one that never comes, and is
+// far beyond what a loaded two-core machine takes to round-trip.
+constexpr int kWindowManagerWait = 60000;
 
 // Returns once the box has been closed.
 void Open(ModalBox box) {
@@ -78,30 +81,25 @@ class TestModalKeeperUnderWindowManager : public QObject {
   static void MinimiseTheBoxAndTurnToTheMainWindow();
   static void MainWindowTakesInput();
 
-  std::unique_ptr<TForm1> main_window_;
-  std::unique_ptr<talvira::testing::InfoWindows> info_windows_;
+  std::unique_ptr<talvira::ProgramWindows> windows_;
   QTimer box_open_;  // fires once the box's own event loop runs
 };
 
 void TestModalKeeperUnderWindowManager::initTestCase() {
   if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-    QSKIP("needs X and a window manager: run it through tests/ui/run-under-openbox");
+    QSKIP("needs X and a window manager: run it through scripts/with-window-manager");
   }
   box_open_.setSingleShot(true);
   box_open_.setInterval(0);
   connect(&box_open_, &QTimer::timeout, this,
           &TestModalKeeperUnderWindowManager::WhileTheBoxIsOpen);
-  main_window_ = std::make_unique<TForm1>();
-  Form1 = main_window_.get();
-  info_windows_ = std::make_unique<talvira::testing::InfoWindows>();
+  windows_ = std::make_unique<talvira::ProgramWindows>();
   Form1->show();
   QVERIFY(QTest::qWaitForWindowActive(Form1, kWindowManagerWait));
 }
 
 void TestModalKeeperUnderWindowManager::cleanupTestCase() {
-  info_windows_.reset();
-  Form1 = nullptr;
-  main_window_.reset();
+  windows_.reset();
 }
 
 void TestModalKeeperUnderWindowManager::minimisedBoxComesBack_data() {
@@ -135,7 +133,7 @@ void TestModalKeeperUnderWindowManager::WhileTheBoxIsOpen() {
 
 void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
   QWidget* box = nullptr;
-  QTRY_VERIFY_WITH_TIMEOUT(
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(
       (box = QApplication::activeModalWidget()) != nullptr && IsOnScreenAndActive(*box),
       kWindowManagerWait);
   bool minimised = false;
@@ -146,10 +144,10 @@ void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
           });
 
   QVERIFY(AskWindowManager("windowminimize", *box));
-  QTRY_VERIFY2_WITH_TIMEOUT(minimised, "the window manager did not minimise the box",
-                            kWindowManagerWait);
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(minimised, "the window manager did not minimise the box",
+                                   kWindowManagerWait);
   QVERIFY(AskWindowManager("windowactivate", *Form1));
-  QTRY_VERIFY_WITH_TIMEOUT(IsOnScreenAndActive(*box), kWindowManagerWait);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(IsOnScreenAndActive(*box), kWindowManagerWait);
   QCOMPARE(QApplication::activeModalWidget(), box);
 }
 
@@ -157,14 +155,14 @@ void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
 // while a modal box blocks the window.
 void TestModalKeeperUnderWindowManager::MainWindowTakesInput() {
   QVERIFY(QApplication::activeModalWidget() == nullptr);
-  QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kWindowManagerWait);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kWindowManagerWait);
   const QRect archivo = Form1->MainMenu1->actionGeometry(Form1->Archivo1->menuAction());
   QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
                     Form1->MainMenu1->mapTo(Form1, archivo.center()));
-  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == Form1->Archivo1,
-                           kWindowManagerWait);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == Form1->Archivo1,
+                                  kWindowManagerWait);
   Form1->Archivo1->close();
-  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr, kWindowManagerWait);
 }
 
 int main(int argc, char* argv[]) {

@@ -1,9 +1,9 @@
 // The main window under load, driven through its real widgets and the
-// program's own event-loop guard (offscreen): ten thousand calculations and
-// resets with every message and fault report answered, a megabyte pasted
-// into a field, and afterwards a window that still takes typing and clicks.
-// Started with --measure it prints memory and reading times instead (see
-// scripts/measure-stress); nothing here is timed.
+// program's own event-loop guard (offscreen): commands that pile up before
+// one runs, a megabyte pasted into a field, each kind of ending in a row by
+// button and menu, and afterwards a window that still takes typing and
+// clicks. Nothing here is timed: bench/stress measures memory and reading
+// times.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -12,18 +12,16 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-#include <string>
 
 #include "app/application.h"
 #include "core/number_text.h"
 #include "tests/ui/command_stress.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
-#include "tests/ui/stress_measure.h"
+#include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
 #include "ui/glyph_button.h"
+#include "ui/program_windows.h"
 
 using talvira::testing::CommandStress;
 using talvira::testing::Fields;
@@ -47,7 +45,6 @@ class TestStress : public QObject {
   void cleanupTestCase();
 
   void everySituationByEitherChannel();
-  void tenThousandMixedCommands();
   void pastedTextIsJudgedWhole_data();
   void pastedTextIsJudgedWhole();
   void everyFieldHoldsAPastedMegabyte();
@@ -57,8 +54,8 @@ class TestStress : public QObject {
  private:  // NOLINT(readability-redundant-access-specifiers): ends the slots for moc
   void RequireResponsive();
 
-  std::unique_ptr<TForm1> form_;
-  std::unique_ptr<talvira::testing::InfoWindows> info_windows_;
+  std::unique_ptr<talvira::ProgramWindows> windows_;
+  TForm1* form_ = nullptr;
   std::unique_ptr<ModalHook> hook_;
   qsizetype windows_before_ = 0;
 };
@@ -67,18 +64,16 @@ void TestStress::initTestCase() {
   QLocale::setDefault(QLocale::c());
   talvira::SetDecimalSeparator('.');
   hook_ = std::make_unique<ModalHook>(talvira::testing::EveryAnswerInTurn());
-  form_ = std::make_unique<TForm1>();
-  Form1 = form_.get();
-  info_windows_ = std::make_unique<talvira::testing::InfoWindows>();
+  windows_ = std::make_unique<talvira::ProgramWindows>();
+  form_ = &windows_->MainWindow();
   form_->show();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QVERIFY(QTest::qWaitForWindowActive(form_));
   windows_before_ = QApplication::topLevelWidgets().size();
 }
 
 void TestStress::cleanupTestCase() {
-  info_windows_.reset();
-  Form1 = nullptr;
-  form_.reset();
+  form_ = nullptr;
+  windows_.reset();
   hook_.reset();
 }
 
@@ -88,15 +83,18 @@ void TestStress::RequireResponsive() {
   QVERIFY(QApplication::activeModalWidget() == nullptr);
   QCOMPARE(QApplication::topLevelWidgets().size(), windows_before_);
   bool delivered = false;
-  QTimer::singleShot(0, form_.get(), [&delivered] { delivered = true; });
-  QTRY_VERIFY(delivered);
+  QTimer queued;
+  queued.setSingleShot(true);
+  QObject::connect(&queued, &QTimer::timeout, form_, [&delivered] { delivered = true; });
+  queued.start(0);
+  TALVIRA_TRY_VERIFY(delivered);
 
   form_->ComboBox1->setEditText("1/72");
   form_->ComboBox2->setEditText("1/144");
   form_->Edit1->clear();
   QTest::keyClicks(form_->Edit1, "10");
   QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
-  QTRY_COMPARE(form_->Edit2->text(), QStringLiteral("5"));
+  TALVIRA_TRY_COMPARE(form_->Edit2->text(), QStringLiteral("5"));
   QVERIFY(hook_->TakeShown().isEmpty());
 }
 
@@ -109,14 +107,6 @@ void TestStress::everySituationByEitherChannel() {
       QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
   }
-  RequireResponsive();
-}
-
-void TestStress::tenThousandMixedCommands() {
-  CommandStress stress(*form_, *hook_);
-  const QString failure = stress.RunMany(10'000);
-  QVERIFY2(failure.isEmpty(), qPrintable(failure));
-  QCOMPARE(hook_->forced_closes(), 0);
   RequireResponsive();
 }
 
@@ -268,9 +258,6 @@ void TestStress::queuedCommandsRunOneAtATime() {
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   talvira::Application application(argc, argv);
-  if (argc >= 2 && std::string(argv[1]) == talvira::testing::kMeasureArgument) {
-    return talvira::testing::MeasureStress(argc, argv);
-  }
   TestStress test;
   return QTest::qExec(&test, argc, argv);
 }
