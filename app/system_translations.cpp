@@ -40,4 +40,8 @@ bool InstallQtTranslations(QObject* owner) {
   return InstallQtTranslations(owner, locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+void SetProgramLanguage() {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+}
+
 }  // namespace talvira
