@@ -21,7 +21,6 @@
 #include "ui/link_label.h"
 #include "ui/program_windows.h"
 
-using talvira::testing::Choose;
 using talvira::testing::Click;
 using talvira::testing::Fields;
 using talvira::testing::ModalHook;
@@ -148,7 +147,12 @@ class SpokenTest : public QObject {
     SpokenRecorder recorder;
     ModalHook hook;
     if (menu) {
-      Choose(*form_, form_->Operaciones1, calcular ? form_->Calcular1 : form_->Borrartodo1);
+      // By its access keys, as a keyboard user reaches it.
+      QTest::keyClick(form_, Qt::Key_O, Qt::AltModifier);
+      QTRY_VERIFY(form_->Operaciones1->isVisible());
+      QTest::keyClick(form_->Operaciones1, calcular ? Qt::Key_C : Qt::Key_B);
+      QTRY_VERIFY(!form_->Operaciones1->isVisible());
+      QCoreApplication::processEvents();
     } else {
       Click(calcular ? form_->BitBtn1 : form_->BitBtn2);
     }
