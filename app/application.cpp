@@ -74,7 +74,7 @@ bool Application::event(QEvent* event) {
   return QApplication::event(event);
 }
 
-int RunStartUp(const std::function<void()>& steps) {
+int RunSession(const std::function<void()>& steps) {
   try {
     steps();
   } catch (...) {

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <functional>
 
-#include "app/identity.h"
+#include "identity/identity.h"
 
 namespace talvira {
 
@@ -29,9 +29,9 @@ class Application : public QApplication {
   bool event(QEvent* event) override;
 };
 
-// Runs `steps` under the start-up guard: a fault that escapes them is shown
+// Runs `steps` under the session guard: a fault that escapes them is shown
 // by ShowFaultReport and the steps after it do not run. Returns the exit
 // status of the program, which is 0 in every case.
-int RunStartUp(const std::function<void()>& steps);
+int RunSession(const std::function<void()>& steps);
 
 }  // namespace talvira

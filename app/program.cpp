@@ -41,7 +41,7 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& before_windo
 
   // Owned here so that they go before the application object does.
   std::unique_ptr<ProgramWindows> windows;
-  return RunStartUp([&] {
+  return RunSession([&] {
     windows = std::make_unique<ProgramWindows>();
     windows->MainWindow().show();
     QApplication::exec();

@@ -1,6 +1,7 @@
 #include "app/system_translations.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QObject>
 #include <QStringList>
@@ -23,6 +24,10 @@ bool InstallQtTranslations(QObject* owner, const QLocale& locale, const QString&
   if (!WantsTranslatedQtTexts(locale)) {
     return false;
   }
+  // A right-to-left language's translation would mirror every window (Qt
+  // reads the layout direction from it); the windows and their Spanish
+  // texts are laid out left to right whatever the language.
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   auto* translator = new QTranslator(owner);
   if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), directory) ||
       !QCoreApplication::installTranslator(translator)) {

@@ -1,6 +1,7 @@
 // Qt's own texts in the user's language: the standard buttons of the fault
 // report and the edit fields' context menus, as the system would show them.
-// The program's own texts are Spanish whatever the language.
+// The program's own texts are Spanish, and read left to right, whatever the
+// language.
 #pragma once
 
 #include <QLocale>
@@ -17,7 +18,8 @@ bool WantsTranslatedQtTexts(const QLocale& locale);
 // Installs Qt's translation ("qtbase") for `locale` from `directory`, owned
 // by `owner` (it is removed again when `owner` goes). Installs nothing and
 // returns false for C or English, or when the directory holds no
-// translation for the locale: Qt then speaks English.
+// translation for the locale: Qt then speaks English. The application's
+// layout direction stays left to right, even for Hebrew or Arabic.
 bool InstallQtTranslations(QObject* owner, const QLocale& locale, const QString& directory);
 
 // The same for the user's locale from the directory of Qt's translations

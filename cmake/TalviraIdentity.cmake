@@ -1,7 +1,6 @@
 # Who and what the program is: the facts that the C++ code, the desktop files,
 # the manual pages and the package all name. Each is set here and nowhere
-# else; C++ reads them from generated headers (app/identity.h here, and
-# app/links/link_settings.h for the two links).
+# else; C++ reads them from one generated header, identity/identity.h.
 
 # One id for the desktop entry, the metainfo, the icons and the running window
 # (QGuiApplication::setDesktopFileName), so that the desktop can match them up.
@@ -17,7 +16,7 @@ set(TALVIRA_CONTACT_MAIL_ADDRESS "dalmo@example.org"
   CACHE STRING "The maker's contact mail address, without any scheme")
 
 configure_file("${CMAKE_CURRENT_LIST_DIR}/identity.h.in"
-  "${PROJECT_BINARY_DIR}/generated/identity/app/identity.h" @ONLY)
+  "${PROJECT_BINARY_DIR}/include/identity/identity/identity.h" @ONLY)
 add_library(talvira_identity INTERFACE)
 add_library(talvira::identity ALIAS talvira_identity)
-target_include_directories(talvira_identity INTERFACE "${PROJECT_BINARY_DIR}/generated/identity")
+target_include_directories(talvira_identity INTERFACE "${PROJECT_BINARY_DIR}/include/identity")

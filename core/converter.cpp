@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/converter_texts.h"
 #include "core/extended.h"
 #include "core/faults.h"
 #include "core/number_text.h"
@@ -9,14 +10,12 @@
 namespace talvira {
 namespace {
 
-// Windows-1252 bytes: 0xE1 is "á".
-constexpr std::string_view kZeroValueMessage = "Cero no es un valor v\xE1lido";
-constexpr std::string_view kModeBInvalidMessage = "El valor introducido no es v\xE1lido";
-constexpr std::string_view kModeAInvalidMessage = "Valor introducido no v\xE1lido";
-constexpr std::string_view kZeroScaleMessage = "La escala no puede ser 1/0";
-
-constexpr std::string_view kDefaultScale = "1/1";
-constexpr std::string_view kDefaultValue = "0";
+using converter_texts::kDefaultScale;
+using converter_texts::kDefaultValue;
+using converter_texts::kModeAInvalidMessage;
+using converter_texts::kModeBInvalidMessage;
+using converter_texts::kZeroScaleMessage;
+using converter_texts::kZeroValueMessage;
 
 // The arithmetic settings make these flags faults at the operation that
 // raised them; underflow and inexact stay silent.
@@ -98,6 +97,10 @@ void Converter::CalcularModoB() {
     fields_.SetText(Field::Edit2, kDefaultValue);
     return;
   }
+  // Computed and formatted before the zero origin is refused, on purpose: a
+  // Valor2 that reads as zero without being the text "0" ("00", "0.0") faults
+  // in the division even when the origin scale is 1/0, and the dialog is only
+  // for runs whose arithmetic went through. Its text is then dropped.
   const Extended ratio = Checked(Divide(Wide(Valor1), Wide(Valor2)));
   const Extended scale = Checked(Multiply(ratio, Wide(Escala1)));
   const std::string scale_text = ScaleText(CheckedDouble(scale));

@@ -62,9 +62,6 @@ class Extended {
   constexpr std::uint64_t significand() const { return significand_; }
 
   constexpr bool IsZero() const { return biased_exponent_ == 0 && significand_ == 0; }
-  constexpr bool IsInfinity() const {
-    return biased_exponent_ == kMaxBiasedExponent && significand_ == kIntegerBit;
-  }
   constexpr bool IsNaN() const {
     return biased_exponent_ == kMaxBiasedExponent && significand_ != kIntegerBit;
   }

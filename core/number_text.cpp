@@ -1,10 +1,6 @@
 #include "core/number_text.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
-#include <clocale>
-#include <cstring>
+#include "core/decimal_symbol.h"
 
 namespace talvira {
 namespace {
@@ -27,18 +23,7 @@ void SetDecimalSeparator(char separator) {
 }
 
 void RefreshDecimalSeparator() {
-  char separator = '.';
-  // An empty name makes newlocale consult LC_ALL, LC_NUMERIC and LANG in
-  // that order, as setlocale would, but the C locale of the process stays.
-  locale_t numeric = newlocale(LC_NUMERIC_MASK, "", locale_t{});
-  if (numeric != locale_t{}) {
-    const char* radix = nl_langinfo_l(RADIXCHAR, numeric);
-    if (radix != nullptr && std::strlen(radix) == 1) {
-      separator = radix[0];
-    }
-    freelocale(numeric);
-  }
-  g_decimal_separator = separator;
+  g_decimal_separator = ReadUserDecimalSymbol().value_or('.');
 }
 
 }  // namespace talvira

@@ -40,9 +40,10 @@ std::string ScaleText(double x);
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 
-// Reads the decimal symbol of the user's locale (LC_NUMERIC from the
-// environment) without touching the process's C locale; "." when it cannot be
-// read or is not a single byte.
+// Reads the decimal symbol of the user's regional settings (LC_NUMERIC from
+// the environment on POSIX systems, without touching the process's C locale;
+// the user's default locale on Windows); "." when it cannot be read or is not
+// a single byte.
 void RefreshDecimalSeparator();
 
 }  // namespace talvira

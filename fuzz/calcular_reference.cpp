@@ -1,9 +1,10 @@
 #include "fuzz/calcular_reference.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
+#include "core/converter.h"
+#include "core/converter_texts.h"
 #include "core/faults.h"
 #include "core/number_text.h"
 #include "fuzz/fuzz_check.h"
@@ -20,13 +21,19 @@ using testing::RecordingFields;
 constexpr auto DialogEvent = &RecordingFields::DialogEvent;
 constexpr auto WriteEvent = &RecordingFields::WriteEvent;
 
-constexpr const char* kZeroValue = "Cero no es un valor v\xE1lido";
-constexpr const char* kBadValueModeB = "El valor introducido no es v\xE1lido";
-constexpr const char* kZeroScale = "La escala no puede ser 1/0";
-constexpr const char* kBadValueModeA = "Valor introducido no v\xE1lido";
+using converter_texts::kDefaultValue;
+using testing::Members;
+using testing::Outcome;
 
 const std::string& TextOf(const std::array<std::string, 4>& texts, Field field) {
   return texts[static_cast<std::size_t>(field)];
+}
+
+// The mode A guard resets the fields as the reset command does.
+std::vector<std::string> ResetEvents() {
+  RecordingFields fields("", "", "", "");
+  Converter(fields).BorrarTodo();
+  return fields.events();
 }
 
 // One rounding from extended to double; beyond the double range it is the
@@ -36,65 +43,66 @@ bool RoundsToDouble(long double exact, double& rounded) {
   return std::isfinite(rounded);
 }
 
-CalcularOutcome ModeB(const std::array<std::string, 4>& texts, NumberMembers members) {
-  CalcularOutcome outcome{{}, CalcularFault::kNone, members};
+CalcularOutcome ModeB(const std::array<std::string, 4>& texts, Members members) {
+  CalcularOutcome outcome{{}, Outcome::kCompleted, members};
   if (TextOf(texts, Field::Edit2) == "0") {
-    outcome.events.push_back(DialogEvent(kZeroValue));
+    outcome.events.push_back(DialogEvent(converter_texts::kZeroValueMessage));
     return outcome;
   }
-  NumberMembers& m = outcome.members;
+  Members& m = outcome.members;
   try {
     m.valor1 = ReadNumber(TextOf(texts, Field::Edit1));
     m.valor2 = ReadNumber(TextOf(texts, Field::Edit2));
     m.escala1 = ReadScale(TextOf(texts, Field::ComboBox1));
   } catch (const EConvertError&) {
-    outcome.events = {DialogEvent(kBadValueModeB), WriteEvent(Field::Edit1, "0"),
-                      WriteEvent(Field::Edit2, "0")};
+    outcome.events = {DialogEvent(converter_texts::kModeBInvalidMessage),
+                      WriteEvent(Field::Edit1, kDefaultValue),
+                      WriteEvent(Field::Edit2, kDefaultValue)};
     return outcome;
   } catch (const EOverflow&) {
-    outcome.fault = CalcularFault::kOverflow;
+    outcome.outcome = Outcome::kOverflow;
     return outcome;
   }
   if (m.valor2 == 0.0) {
-    outcome.fault = m.valor1 == 0.0 ? CalcularFault::kInvalidOp : CalcularFault::kZeroDivide;
+    outcome.outcome = m.valor1 == 0.0 ? Outcome::kInvalidOp : Outcome::kZeroDivide;
     return outcome;
   }
   double found = 0.0;
   if (!RoundsToDouble(static_cast<long double>(m.valor1) / m.valor2 * m.escala1, found)) {
-    outcome.fault = CalcularFault::kOverflow;
+    outcome.outcome = Outcome::kOverflow;
     return outcome;
   }
   if (m.escala1 == 0.0) {
-    outcome.events.push_back(DialogEvent(kZeroScale));
+    outcome.events.push_back(DialogEvent(converter_texts::kZeroScaleMessage));
     return outcome;
   }
   outcome.events.push_back(WriteEvent(Field::ComboBox2, ScaleText(found)));
   return outcome;
 }
 
-CalcularOutcome ModeA(const std::array<std::string, 4>& texts, NumberMembers members) {
-  CalcularOutcome outcome{{}, CalcularFault::kNone, members};
-  NumberMembers& m = outcome.members;
+CalcularOutcome ModeA(const std::array<std::string, 4>& texts, Members members) {
+  CalcularOutcome outcome{{}, Outcome::kCompleted, members};
+  Members& m = outcome.members;
   try {
     m.valor1 = ReadNumber(TextOf(texts, Field::Edit1));
     m.escala1 = ReadScale(TextOf(texts, Field::ComboBox1));
     m.escala2 = ReadScale(TextOf(texts, Field::ComboBox2));
   } catch (const EConvertError&) {
-    outcome.events = {DialogEvent(kBadValueModeA), WriteEvent(Field::ComboBox1, "1/1"),
-                      WriteEvent(Field::ComboBox2, "1/1"), WriteEvent(Field::Edit1, "0"),
-                      WriteEvent(Field::Edit2, "0")};
+    outcome.events = ResetEvents();
+    outcome.events.insert(outcome.events.begin(),
+                          DialogEvent(converter_texts::kModeAInvalidMessage));
     return outcome;
   } catch (const EOverflow&) {
-    outcome.fault = CalcularFault::kOverflow;
+    outcome.outcome = Outcome::kOverflow;
     return outcome;
   }
   if (m.escala1 == 0.0 || m.escala2 == 0.0) {
-    outcome.events.push_back(DialogEvent(kZeroScale));
+    outcome.events.push_back(DialogEvent(converter_texts::kZeroScaleMessage));
     return outcome;
   }
   double converted = 0.0;
   if (!RoundsToDouble(static_cast<long double>(m.valor1) * m.escala1 / m.escala2, converted)) {
-    outcome.fault = CalcularFault::kOverflow;
+    outcome.outcome = Outcome::kOverflow;
     return outcome;
   }
   outcome.events.push_back(WriteEvent(Field::Edit2, FormatNumber(converted)));
@@ -103,22 +111,8 @@ CalcularOutcome ModeA(const std::array<std::string, 4>& texts, NumberMembers mem
 
 }  // namespace
 
-CalcularOutcome ExpectedCalcular(const std::array<std::string, 4>& texts, NumberMembers members) {
+CalcularOutcome ExpectedCalcular(const std::array<std::string, 4>& texts, Members members) {
   return TextOf(texts, Field::ComboBox2) == "?" ? ModeB(texts, members) : ModeA(texts, members);
-}
-
-std::string Describe(CalcularFault fault) {
-  switch (fault) {
-    case CalcularFault::kNone:
-      return "no fault";
-    case CalcularFault::kZeroDivide:
-      return "EZeroDivide";
-    case CalcularFault::kInvalidOp:
-      return "EInvalidOp";
-    case CalcularFault::kOverflow:
-      return "EOverflow";
-  }
-  return "?";
 }
 
 std::string Describe(const std::vector<std::string>& events) {
@@ -127,13 +121,6 @@ std::string Describe(const std::vector<std::string>& events) {
     described += " " + Quoted(event);
   }
   return described + " ]";
-}
-
-std::string Describe(const NumberMembers& members) {
-  char text[128];
-  std::snprintf(text, sizeof text, "Valor1 %a, Valor2 %a, Escala1 %a, Escala2 %a", members.valor1,
-                members.valor2, members.escala1, members.escala2);
-  return text;
 }
 
 }  // namespace talvira::fuzz

@@ -11,20 +11,24 @@
 #include <string_view>
 
 #include "core/converter.h"
-#include "core/faults.h"
 #include "core/number_text.h"
 #include "fuzz/calcular_reference.h"
 #include "fuzz/fuzz_check.h"
+#include "talvira/testing/calcular_run.h"
 #include "talvira/testing/recording_fields.h"
 
 namespace talvira::fuzz {
 namespace {
 
+using testing::Members;
+using testing::Outcome;
+using testing::OutcomeName;
 using testing::RecordingFields;
+using testing::RunCalcular;
 
 // Values no reading gives by chance, so that a member written when it should
 // not be shows.
-constexpr NumberMembers kMembersBefore{7.25, -3.5, 11.0, 13.0};
+constexpr Members kMembersBefore{7.25, -3.5, 11.0, 13.0};
 
 std::array<std::string, 4> SplitFields(std::string_view input) {
   std::array<std::string, 4> texts;
@@ -36,23 +40,6 @@ std::array<std::string, 4> SplitFields(std::string_view input) {
   return texts;
 }
 
-CalcularFault RunCalcular(Converter& converter) {
-  try {
-    converter.Calcular();
-    return CalcularFault::kNone;
-  } catch (const EZeroDivide&) {
-    return CalcularFault::kZeroDivide;
-  } catch (const EInvalidOp&) {
-    return CalcularFault::kInvalidOp;
-  } catch (const EOverflow&) {
-    return CalcularFault::kOverflow;
-  }
-}
-
-NumberMembers MembersOf(const Converter& converter) {
-  return {converter.Valor1, converter.Valor2, converter.Escala1, converter.Escala2};
-}
-
 std::string Shown(const std::array<std::string, 4>& texts) {
   return "ComboBox1 " + Quoted(texts[0]) + ", ComboBox2 " + Quoted(texts[1]) + ", Edit1 " +
          Quoted(texts[2]) + ", Edit2 " + Quoted(texts[3]) + ", separator '" + DecimalSeparator() +
@@ -62,28 +49,25 @@ std::string Shown(const std::array<std::string, 4>& texts) {
 void CheckCalcular(const std::array<std::string, 4>& texts) {
   RecordingFields fields(texts[0], texts[1], texts[2], texts[3]);
   Converter converter(fields);
-  converter.Valor1 = kMembersBefore.valor1;
-  converter.Valor2 = kMembersBefore.valor2;
-  converter.Escala1 = kMembersBefore.escala1;
-  converter.Escala2 = kMembersBefore.escala2;
+  kMembersBefore.LoadInto(converter);
 
   const CalcularOutcome expected = ExpectedCalcular(texts, kMembersBefore);
-  const CalcularFault fault = RunCalcular(converter);
+  const Outcome outcome = RunCalcular(converter);
   const std::string shown = Shown(texts);
-  Require(fault == expected.fault, "the run raises the fault the rules give",
-          shown + ": expected " + Describe(expected.fault) + ", got " + Describe(fault));
+  Require(outcome == expected.outcome, "the run ends as the rules say",
+          shown + ": expected " + OutcomeName(expected.outcome) + ", got " + OutcomeName(outcome));
   Require(fields.events() == expected.events, "the run writes and shows what the rules give",
           shown + ": expected " + Describe(expected.events) + ", got " + Describe(fields.events()));
-  Require(MembersOf(converter) == expected.members, "the members hold the numbers read",
-          shown + ": expected " + Describe(expected.members) + ", got " +
-              Describe(MembersOf(converter)));
+  const Members members = Members::Of(converter);
+  Require(members == expected.members, "the members hold the numbers read",
+          shown + ": expected " + expected.members.Described() + ", got " + members.Described());
 
   fields.Load({"1/72", "1/144", "10", "0"});
-  const CalcularFault next = RunCalcular(converter);
-  Require(next == CalcularFault::kNone && fields.events().size() == 1 &&
+  const Outcome next = RunCalcular(converter);
+  Require(next == Outcome::kCompleted && fields.events().size() == 1 &&
               fields.events()[0] == RecordingFields::WriteEvent(Field::Edit2, "5"),
           "an ordinary calculation after the run gives 5",
-          shown + ": then " + Describe(next) + " " + Describe(fields.events()));
+          shown + ": then " + OutcomeName(next) + " " + Describe(fields.events()));
 }
 
 }  // namespace

@@ -7,17 +7,36 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/faults.h"
 #include "core/number_text.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/read_outcome.h"
 #include "fuzz/round_trip.h"
-#include "fuzz/x87_reading.h"
+#include "talvira/testing/x87_number_rules.h"
 
 namespace talvira::fuzz {
 namespace {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the oracle needs long double to be the x87 extended format");
+
+// The same rules worked on the x87 unit, from a syntax of their own.
+ReadOutcome X87Reading(std::string_view text) {
+  const std::optional<testing::x87::ReadResult> read =
+      testing::x87::ReadText(text, DecimalSeparator());
+  if (!read || read->overflowed) {
+    return {ReadOutcome::Kind::kConvertError, 0.0, {}};
+  }
+  if (std::isinf(read->value)) {
+    return {ReadOutcome::Kind::kOverflow, 0.0, {}};
+  }
+  return {ReadOutcome::Kind::kNumber, read->value, {}};
+}
 
 ReadOutcome ReadOf(std::string_view text) {
   return Attempt([&] { return ReadNumber(text); });
@@ -44,17 +63,15 @@ void RequireSame(const ReadOutcome& expected, const ReadOutcome& actual, std::st
 void CheckReading(const std::string& text) {
   const ReadOutcome read = ReadOf(text);
   if (read.kind == ReadOutcome::Kind::kConvertError) {
-    // what() is a C string: a text with a NUL byte shows only up to it.
-    const std::string message = "'" + text + "' is not a valid floating point value";
-    Require(read.message == message.substr(0, message.find('\0')),
-            "the conversion error quotes the text", Quoted(text) + ": " + Quoted(read.message));
+    Require(read.message == EConvertError(text).what(), "the conversion error is of the whole text",
+            Quoted(text) + ": " + Quoted(read.message));
   }
   if (read.kind == ReadOutcome::Kind::kNumber) {
     Require(std::isfinite(read.value), "a reading is finite", Quoted(text));
     RequireRoundTrip(FormatNumber(read.value), Quoted(text));
   }
 
-  RequireSame(X87Reading(text, DecimalSeparator()), read, "reading agrees with the x87 unit", text);
+  RequireSame(X87Reading(text), read, "reading agrees with the x87 unit", text);
 
   const std::string part = text.size() < 3 ? std::string() : text.substr(2, 20);
   const ReadOutcome scale = Attempt([&] { return ReadScale(text); });

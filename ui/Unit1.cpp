@@ -14,15 +14,17 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/links/open_link.h"
+#include "links/open_link.h"
 #include "ui/announcer.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/designed_text_colours.h"
 #include "ui/error_dialog.h"
-#include "ui/fixed_ground.h"
 #include "ui/glyph_button.h"
 #include "ui/hot_area.h"
+#include "ui/main_window_design.h"
 #include "ui/sharp_picture.h"
+#include "ui/text_field.h"
 #include "ui/window_fonts.h"
 #include "ui/window_placement.h"
 #include "ui/windows1252.h"
@@ -32,6 +34,7 @@ TForm1* Form1 = nullptr;
 namespace {
 
 using talvira::Field;
+namespace design = talvira::main_window_design;
 
 // A field holds whatever is typed or pasted into it, however long, so that
 // the commands judge the whole text (QLineEdit would cut it at 32767).
@@ -45,13 +48,13 @@ void ShowFromStart(QLineEdit& field, const QString& text) {
   field.setCursorPosition(0);
 }
 
-QLabel* CaptionLabel(const QString& text, int left, int top, QWidget* client) {
+QLabel* CaptionLabel(const QString& text, QPoint place, QWidget* client) {
   auto* label = new QLabel(text, client);
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
-  talvira::SetFixedText(*label, talvira::kDesignedWindowText);
-  label->move(left, top);
+  talvira::SetDesignedTextColour(*label, talvira::kDesignedWindowText);
+  label->move(place);
   label->adjustSize();
   return label;
 }
@@ -60,6 +63,7 @@ QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect&
                      QWidget* client) {
   auto* list = new QComboBox(client);
   list->setEditable(true);
+  list->setLineEdit(new talvira::TextField);
   // Without these Qt would add typed texts to the items on Enter and
   // complete "1/1" to "1/144" while the user types.
   list->setInsertPolicy(QComboBox::NoInsert);
@@ -75,7 +79,7 @@ QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect&
 }
 
 QLineEdit* NumberField(const QString& name, const QRect& place, QWidget* client) {
-  auto* field = new QLineEdit(QStringLiteral("0"), client);
+  auto* field = new talvira::TextField(QStringLiteral("0"), client);
   field->setMaxLength(kWholeText);
   field->setAccessibleName(name);
   field->setGeometry(place);
@@ -118,27 +122,27 @@ void TForm1::CreateControls(QWidget* client) {
   Image1->move(0, 0);
   Image1->adjustSize();
 
-  Label1 = CaptionLabel(QStringLiteral("Escala origen"), 56, 24, client);
-  Label2 = CaptionLabel(QStringLiteral("Escala destino"), 200, 24, client);
-  Label3 = CaptionLabel(QStringLiteral("Valor a convertir"), 56, 80, client);
-  Label4 = CaptionLabel(QStringLiteral("Resultado"), 216, 80, client);
+  Label1 = CaptionLabel(QStringLiteral("Escala origen"), design::kLabel1, client);
+  Label2 = CaptionLabel(QStringLiteral("Escala destino"), design::kLabel2, client);
+  Label3 = CaptionLabel(QStringLiteral("Valor a convertir"), design::kLabel3, client);
+  Label4 = CaptionLabel(QStringLiteral("Resultado"), design::kLabel4, client);
 
   SpeedButton1 = new talvira::HotArea(QStringLiteral("Ir a la web de Dalmo (Rivesca)"), client);
-  SpeedButton1->setGeometry(344, 8, 233, 57);
+  SpeedButton1->setGeometry(design::kSpeedButton1);
 
   const QStringList scales = {QStringLiteral("1/144"), QStringLiteral("1/100"),
                               QStringLiteral("1/72"),  QStringLiteral("1/48"),
                               QStringLiteral("1/35"),  QStringLiteral("1/32"),
                               QStringLiteral("1/24"),  QStringLiteral("1/1")};
-  ComboBox1 = ScaleList(scales, Label1->text(), QRect(56, 40, 89, 21), client);
+  ComboBox1 = ScaleList(scales, Label1->text(), design::kComboBox1, client);
   ComboBox2 = ScaleList(scales + QStringList{QStringLiteral("?")}, Label2->text(),
-                        QRect(200, 40, 89, 21), client);
-  Edit1 = NumberField(Label3->text(), QRect(64, 96, 73, 21), client);
-  Edit2 = NumberField(Label4->text(), QRect(208, 96, 73, 21), client);
+                        design::kComboBox2, client);
+  Edit1 = NumberField(Label3->text(), design::kEdit1, client);
+  Edit2 = NumberField(Label4->text(), design::kEdit2, client);
   BitBtn1 = CommandButton(QStringLiteral("Calcular"), QStringLiteral(":/talvira/calcular.bmp"),
-                          QRect(360, 88, 89, 25), client);
+                          design::kBitBtn1, client);
   BitBtn2 = CommandButton(QStringLiteral("Borrar"), QStringLiteral(":/talvira/borrar.bmp"),
-                          QRect(472, 88, 89, 25), client);
+                          design::kBitBtn2, client);
   // Screen readers find a control's label through these (no access letter).
   Label1->setBuddy(ComboBox1);
   Label2->setBuddy(ComboBox2);
@@ -213,6 +217,9 @@ void TForm1::AnnounceWrites() {
 }
 
 void TForm1::Salir1Click() {
+  // Out at once, not through quit() and the windows' closing: the run time's
+  // exit routines run and open streams are flushed, but no window is asked
+  // to close and nothing after this runs.
   std::exit(0);
 }
 

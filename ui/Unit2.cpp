@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QString>
 
-#include "app/links/open_link.h"
+#include "links/open_link.h"
 #include "ui/info_dialog.h"
 #include "ui/link_label.h"
 #include "ui/sharp_picture.h"

@@ -54,7 +54,9 @@ void ShowStopMessage(QWidget* owner, const QString& title, const QString& text, 
     buttons->setCenterButtons(true);
   }
   box.exec();
-  // Without an owner nothing need hand the activation back.
+  // Closing the box may leave the activation with another window, or with
+  // none; the window the user was working in gets it back. When none was
+  // active (a fault report before any window is up) there is none to return.
   if (was_active != nullptr && QApplication::activeWindow() != was_active) {
     was_active->activateWindow();
   }

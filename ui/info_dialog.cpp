@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "ui/fixed_ground.h"
+#include "ui/designed_text_colours.h"
 #include "ui/window_fonts.h"
 
 namespace talvira {
@@ -24,7 +24,7 @@ void SetUpInfoDialog(QDialog& dialog, const QString& caption, QSize clientSize) 
   QPixmap blank(16, 16);
   blank.fill(Qt::transparent);
   dialog.setWindowIcon(QIcon(blank));
-  SetFixedGround(dialog, Qt::white, kDesignedWindowText);
+  SetDesignedColours(dialog, Qt::white, kDesignedWindowText);
   dialog.setFont(WindowFont());
 }
 

@@ -9,10 +9,10 @@
 
 namespace talvira {
 
-QPoint CentredPosition(const QRect& desktop, const QSize& outer) {
-  const int left = std::max(0, (desktop.width() - outer.width()) / 2);
-  const int top = std::max(0, (desktop.height() - outer.height()) / 2);
-  return desktop.topLeft() + QPoint(left, top);
+QPoint CentredPosition(const QRect& area, const QSize& outer) {
+  const int left = std::max(0, (area.width() - outer.width()) / 2);
+  const int top = std::max(0, (area.height() - outer.height()) / 2);
+  return area.topLeft() + QPoint(left, top);
 }
 
 CentreOnFirstShow::CentreOnFirstShow(QWidget* window, Area area)
@@ -72,9 +72,9 @@ void CentreOnFirstShow::Place() {
     return;
   }
   const QSize outer = window_->size().grownBy(FrameMargins());
-  const QRect desktop =
+  const QRect area =
       area_ == Area::kVirtualDesktop ? screen->virtualGeometry() : screen->geometry();
-  window_->move(CentredPosition(desktop, outer));
+  window_->move(CentredPosition(area, outer));
 }
 
 }  // namespace talvira

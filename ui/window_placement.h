@@ -1,5 +1,5 @@
-// Centring a top-level window on the whole virtual desktop by its outer
-// size, once, when it is first shown.
+// Centring a top-level window by its outer size, once, when it is first
+// shown: on the whole virtual desktop, or on the monitor it is on.
 #pragma once
 
 #include <QMargins>
@@ -12,10 +12,10 @@ class QWidget;
 
 namespace talvira {
 
-// left = (desktop width - outer width) div 2, top likewise, neither below 0,
-// measured from the desktop's top-left corner.
+// left = (area width - outer width) div 2, top likewise, neither below 0,
+// measured from the area's top-left corner (the desktop or one monitor).
 //   desktop 1024x768, window 604x411 -> (210, 178); window wider than desktop -> x 0
-QPoint CentredPosition(const QRect& desktop, const QSize& outer);
+QPoint CentredPosition(const QRect& area, const QSize& outer);
 
 // Places `window` when it is first shown and again once the window manager
 // has framed it (until then Qt reports the frame as the bare window, and

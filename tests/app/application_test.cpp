@@ -1,5 +1,5 @@
-// The application frame: the guard of the event loop, the fault report, the
-// start-up guard, the locale notice and the exit command, around the real
+// The application object: the guard of the event loop, the fault report, the
+// session guard, the locale notice and the exit command, around the real
 // main window.
 #include "app/application.h"
 
@@ -77,8 +77,8 @@ class TestApplication : public QObject {
   void faultReachesTheReport_data();
   void faultReachesTheReport();
   void boxesUnderASpanishTranslator();
-  void startUpFaultIsReported_data();
-  void startUpFaultIsReported();
+  void sessionFaultIsReported_data();
+  void sessionFaultIsReported();
   void localeNoticeRefreshesTheSeparator();
   void salirEndsTheProcessWithZero();
   void desktopIdentity();
@@ -211,7 +211,7 @@ void TestApplication::boxesUnderASpanishTranslator() {
   QCOMPARE(hook.shown()[1].buttons, QStringList{"Aceptar"});
 }
 
-void TestApplication::startUpFaultIsReported_data() {
+void TestApplication::sessionFaultIsReported_data() {
   QTest::addColumn<int>("fault");
   QTest::addColumn<QString>("report");  // empty: no report
   QTest::newRow("no fault") << 0 << QString();
@@ -220,12 +220,12 @@ void TestApplication::startUpFaultIsReported_data() {
   QTest::newRow("something that is no exception") << 3 << "Unknown exception.";
 }
 
-void TestApplication::startUpFaultIsReported() {
+void TestApplication::sessionFaultIsReported() {
   QFETCH(int, fault);
   QFETCH(QString, report);
   ModalHook hook;
   bool after_fault = false;
-  const int status = talvira::RunStartUp([&] {
+  const int status = talvira::RunSession([&] {
     switch (fault) {
       case 1:
         throw talvira::EOverflow();

@@ -1,9 +1,5 @@
-// Opening the display: the platforms tried when the user chose none, the
-// line printed when none opens, and the built program itself with no
-// display, a display that is gone, a missing platform plugin, and a Wayland
-// compositor with and without XWayland.
-#include "app/display_opening.h"
-
+// The built program with no display, a display that is gone, a missing
+// platform plugin, and a Wayland compositor with and without XWayland.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,18 +10,11 @@
 #include <QTest>
 #include <memory>
 
-using talvira::DisplayEnvironment;
-using talvira::TriedPlatform;
-
 namespace {
 
 // A display number no server of this machine listens on.
 constexpr const char* kGoneDisplay = ":64999";
 constexpr const char* kMessageStart = "talvira: no se puede abrir la pantalla: ";
-
-std::optional<QByteArray> Value(const char* text) {
-  return text == nullptr ? std::nullopt : std::optional<QByteArray>(text);
-}
 
 // The environment of this test without any display, so that a row names
 // exactly the displays it means; XDG_RUNTIME_DIR points at `runtime`, where
@@ -142,100 +131,6 @@ class DisplayOpeningTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void platformsToTry_data() {
-    QTest::addColumn<QByteArray>("platform");
-    QTest::addColumn<QByteArray>("display");
-    QTest::addColumn<QByteArray>("wayland");
-    QTest::addColumn<QByteArray>("runtime");
-    QTest::addColumn<QByteArray>("tried");
-    const QByteArray runtime("/run/user/1000");
-    QTest::newRow("the user's choice stands")
-        << QByteArray("wayland") << QByteArray(":0") << QByteArray("wl-0") << runtime
-        << QByteArray("wayland");
-    QTest::newRow("X11 first on a Wayland desktop with XWayland")
-        << QByteArray() << QByteArray(":0") << QByteArray("wl-0") << runtime
-        << QByteArray("xcb;wayland");
-    QTest::newRow("X11 first on an X11 desktop")
-        << QByteArray() << QByteArray(":0") << QByteArray() << runtime << QByteArray("xcb;wayland");
-    QTest::newRow("Wayland first without an X server")
-        << QByteArray() << QByteArray() << QByteArray("wl-0") << runtime
-        << QByteArray("wayland;xcb");
-    QTest::newRow("Wayland first with no display named")
-        << QByteArray() << QByteArray() << QByteArray() << runtime << QByteArray("wayland;xcb");
-    QTest::newRow("no compositor reachable without a runtime folder: X11 alone")
-        << QByteArray() << QByteArray() << QByteArray("wl-0") << QByteArray() << QByteArray("xcb");
-    QTest::newRow("a runtime folder that is no absolute path: X11 alone")
-        << QByteArray() << QByteArray(":0") << QByteArray() << QByteArray("run")
-        << QByteArray("xcb");
-    QTest::newRow("an absolute socket needs no runtime folder")
-        << QByteArray() << QByteArray() << QByteArray("/tmp/wl/wl-0") << QByteArray()
-        << QByteArray("wayland;xcb");
-  }
-
-  void platformsToTry() {
-    QFETCH(QByteArray, platform);
-    QFETCH(QByteArray, display);
-    QFETCH(QByteArray, wayland);
-    QFETCH(QByteArray, runtime);
-    QFETCH(QByteArray, tried);
-    const auto given = [](const QByteArray& value) {
-      return value.isEmpty() ? std::nullopt : std::optional<QByteArray>(value);
-    };
-    QCOMPARE(
-        talvira::PlatformsToTry({given(platform), given(display), given(wayland), given(runtime)}),
-        tried);
-  }
-
-  void platformNamedInQtsWarning_data() {
-    QTest::addColumn<QString>("warning");
-    QTest::addColumn<QString>("name");  // empty: none named
-    QTest::addColumn<bool>("installed");
-    QTest::newRow("a plugin that is not there")
-        << R"(Could not find the Qt platform plugin "nonesuch" in "")"
-        << "nonesuch" << false;
-    QTest::newRow("a plugin that could not connect")
-        << R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"
-        << "xcb" << true;
-    QTest::newRow("another warning") << "could not connect to display :9"
-                                     << "" << true;
-  }
-
-  void platformNamedInQtsWarning() {
-    QFETCH(QString, warning);
-    QFETCH(QString, name);
-    QFETCH(bool, installed);
-    const std::optional<TriedPlatform> named = talvira::PlatformNamedIn(warning);
-    QCOMPARE(named.has_value(), !name.isEmpty());
-    if (named.has_value()) {
-      QCOMPARE(named->name, name);
-      QCOMPARE(named->installed, installed);
-    }
-  }
-
-  void noDisplayMessage_data() {
-    QTest::addColumn<QList<TriedPlatform>>("tried");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("both servers named")
-        << QList<TriedPlatform>{{"xcb", true}, {"wayland", true}}
-        << QString(kMessageStart) + "xcb (DISPLAY=:9), wayland (WAYLAND_DISPLAY=wl-9)";
-    QTest::newRow("a plugin that is not there")
-        << QList<TriedPlatform>{{"nonesuch", false}}
-        << QString(kMessageStart) + "nonesuch (no instalada)";
-    QTest::newRow("another platform, as named")
-        << QList<TriedPlatform>{{"vnc", true}} << QString(kMessageStart) + "vnc";
-    QTest::newRow("nothing named by Qt: what was to be tried")
-        << QList<TriedPlatform>{}
-        << QString(kMessageStart) + "xcb (DISPLAY=:9), wayland (WAYLAND_DISPLAY=wl-9)";
-  }
-
-  void noDisplayMessage() {
-    QFETCH(QList<TriedPlatform>, tried);
-    QFETCH(QString, message);
-    const DisplayEnvironment environment{std::nullopt, Value(":9"), Value("wl-9"),
-                                         Value("/run/user/1000")};
-    QCOMPARE(talvira::NoDisplayMessage(tried, environment), message);
-  }
-
   void programWithoutADisplay_data() {
     QTest::addColumn<QString>("variables");  // NAME=value, blank-separated
     QTest::addColumn<QString>("tried");
@@ -303,25 +198,40 @@ class DisplayOpeningTest : public QObject {
     } else if (goneXServer) {
       environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(kGoneDisplay));
     }
+    // The client library logs each request, so the window's first drawing
+    // on the compositor shows on standard error as it happens.
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
     QProcess program;
     program.setProcessEnvironment(environment);
+    program.setReadChannel(QProcess::StandardError);
     program.start(QStringLiteral(TALVIRA_PROGRAM), {});
     QVERIFY(program.waitForStarted());
+    // Waits for the window itself, on X or on Wayland, rather than for a
+    // time after which the program is presumed to have opened it.
+    const QRegularExpression drawn_on_wayland(
+        QStringLiteral(
+            "xdg_toplevel@\\d+\\.set_title\\(\"Talvira\"\\).*wl_surface@\\d+\\.commit\\(\\)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    QString standard_error;
     bool seen_on_x = false;
-    if (onX) {
-      QElapsedTimer waited;
-      waited.start();
-      while (!seen_on_x && waited.elapsed() < 5000 && program.state() == QProcess::Running) {
-        QTest::qWait(100);
-        seen_on_x = TalviraWindowOnX(compositor.x_display());
-      }
+    bool seen_on_wayland = false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!seen_on_x && !seen_on_wayland && waited.elapsed() < 10000 &&
+           program.state() == QProcess::Running) {
+      program.waitForReadyRead(100);
+      standard_error += QString::fromLocal8Bit(program.readAllStandardError());
+      seen_on_wayland = drawn_on_wayland.match(standard_error).hasMatch();
+      seen_on_x = onX && TalviraWindowOnX(compositor.x_display());
     }
-    const bool ran_on = !program.waitForFinished(2000);
+    const bool running = program.state() == QProcess::Running;
     program.kill();
     program.waitForFinished();
-    QVERIFY2(ran_on, qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+    standard_error += QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(running, qPrintable(standard_error.right(2000)));
     QCOMPARE(seen_on_x, onX);
-    QVERIFY(!QString::fromLocal8Bit(program.readAllStandardError()).contains(kMessageStart));
+    QCOMPARE(seen_on_wayland, !onX);
+    QVERIFY(!standard_error.contains(kMessageStart));
   }
 };
 

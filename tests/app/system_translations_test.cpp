@@ -16,10 +16,14 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
 
 #include "app/fault_report.h"
 #include "tests/ui/modal_hook.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
 #include "ui/error_dialog.h"
 
 using talvira::testing::ModalHook;
@@ -154,6 +158,43 @@ class SystemTranslationsTest : public QObject {
     QCOMPARE(answerer.shown()[0].buttons, QStringList{expected});
     // What the accessibility bus reports as the application's locale.
     QCOMPARE(QLocale().name(), QStringLiteral("es_ES"));
+  }
+
+  void leftToRightUnderRightToLeftLanguages_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Hebrew") << "he_IL" << "qtbase_he.qm";
+    QTest::newRow("Arabic") << "ar_EG" << "qtbase_ar.qm";
+  }
+
+  // Qt's texts in the language, every window of the program left to right.
+  void leftToRightUnderRightToLeftLanguages() {
+    QFETCH(QString, locale);
+    QFETCH(QString, file);
+    const QString directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(QDir(directory).filePath(file))) {
+      QSKIP("no translation for this language");
+    }
+    QVERIFY(talvira::InstallQtTranslations(owner_.get(), QLocale(locale), directory));
+    QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+             QStringLiteral("RTL"));
+    QVERIFY2(ContextMenuEntries().front() != QStringLiteral("Undo"), "Qt's texts untranslated");
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+
+    TForm1 main_window;
+    TForm2 about_box;
+    TForm3 help_window;
+    for (QWidget* window : std::initializer_list<QWidget*>{&main_window, &about_box, &help_window,
+                                                           main_window.Ayuda1}) {
+      QVERIFY2(window->layoutDirection() == Qt::LeftToRight, window->metaObject()->className());
+    }
+    ModalHook answerer;
+    talvira::ShowFaultReport("Floating point overflow");
+    talvira::ShowErrorDialog(&main_window, QStringLiteral("Valor introducido no válido"));
+    QCOMPARE(answerer.shown().size(), 2);
+    for (const auto& shown : answerer.shown()) {
+      QVERIFY2(shown.direction == Qt::LeftToRight, qPrintable(shown.TitleAndText()));
+    }
   }
 
   // The toolkit's English title and button, whatever the user's language.

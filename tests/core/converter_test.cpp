@@ -4,15 +4,13 @@
 
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "core/faults.h"
-#include "talvira/testing/double_bits.h"
+#include "talvira/testing/calcular_run.h"
 #include "talvira/testing/recording_fields.h"
 #include "talvira/testing/row_name.h"
 #include "talvira/testing/separator_guard.h"
@@ -21,9 +19,12 @@
 namespace talvira {
 namespace {
 
-using testing::Bits;
+using testing::Members;
+using testing::Outcome;
+using testing::OutcomeName;
 using testing::RecordingFields;
 using testing::RowName;
+using testing::RunCalcular;
 using testing::SeparatorGuard;
 namespace x87 = testing::x87;
 
@@ -38,40 +39,6 @@ std::vector<std::string> ModeAReset() {
 }
 std::vector<std::string> ModeBReset() {
   return {kModeBInvalid, "Edit1 <- 0", "Edit2 <- 0"};
-}
-
-enum class Outcome { kCompleted, kZeroDivide, kInvalidOp, kOverflow, kOther };
-
-const char* OutcomeName(Outcome outcome) {
-  constexpr std::array<const char*, 5> kNames = {"completed", "EZeroDivide", "EInvalidOp",
-                                                 "EOverflow", "something else"};
-  return kNames[static_cast<std::size_t>(outcome)];
-}
-
-Outcome RunCalcular(Converter& converter) {
-  try {
-    converter.Calcular();
-    return Outcome::kCompleted;
-  } catch (const EZeroDivide&) {
-    return Outcome::kZeroDivide;
-  } catch (const EInvalidOp&) {
-    return Outcome::kInvalidOp;
-  } catch (const EOverflow&) {
-    return Outcome::kOverflow;
-  } catch (...) {
-    return Outcome::kOther;
-  }
-}
-
-// Valor1, Valor2, Escala1, Escala2.
-using Members = std::array<double, 4>;
-
-Members MembersOf(const Converter& c) {
-  return {c.Valor1, c.Valor2, c.Escala1, c.Escala2};
-}
-
-std::array<std::uint64_t, 4> BitsOf(const Members& m) {
-  return {Bits(m[0]), Bits(m[1]), Bits(m[2]), Bits(m[3])};
 }
 
 struct CalcularCase {
@@ -99,9 +66,7 @@ TEST_P(CalcularTest, WritesAndDialogsInOrder) {
   EXPECT_EQ(fields.events(), c.events);
   EXPECT_STREQ(OutcomeName(outcome), OutcomeName(c.outcome));
   if (c.members) {
-    EXPECT_EQ(BitsOf(MembersOf(converter)), BitsOf(*c.members))
-        << converter.Valor1 << " " << converter.Valor2 << " " << converter.Escala1 << " "
-        << converter.Escala2;
+    EXPECT_EQ(Members::Of(converter), *c.members);
   }
 }
 
@@ -153,6 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
         CalcularCase{
             "FirstTwoBytesOfAScaleIgnored", {"2/72", "1/144", "10", "0"}, 1, {"Edit2 <- 5"}},
         CalcularCase{"ColonScale", {"1:72", "1/144", "10", "0"}, 1, {"Edit2 <- 5"}},
+        // The found scale is longer than the 20 bytes read back: the second
+        // run reads "-2.80025078369906E-2", not the whole exponent.
+        CalcularCase{"FoundScaleReadBackFromItsWindow",
+                     {"1/24", "?", "-372200", "319E233"},
+                     2,
+                     {"ComboBox2 <- 1/-2.80025078369906E-229", "Edit2 <- 319000000"}},
         CalcularCase{"IntermediateBeyondTheDoubleRange",
                      {"1/1E200", "1/1E100", "1E200", "0"},
                      1,
@@ -318,7 +289,7 @@ TEST(BorrarTodo, WritesTheFourDefaultsInOrderAndKeepsTheMembers) {
   converter.BorrarTodo();
   EXPECT_EQ(fields.events(), (std::vector<std::string>{"ComboBox1 <- 1/1", "ComboBox2 <- 1/1",
                                                        "Edit1 <- 0", "Edit2 <- 0"}));
-  EXPECT_EQ(MembersOf(converter), (Members{1.5, 0, 0, -3}));
+  EXPECT_EQ(Members::Of(converter), (Members{1.5, 0, 0, -3}));
 }
 
 // A fault leaves nothing behind: the next calculation computes normally.

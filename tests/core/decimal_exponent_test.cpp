@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "talvira/testing/row_name.h"
 
@@ -16,20 +18,98 @@ namespace {
 
 using testing::RowName;
 
-// With rounding upwards, strtod gives the smallest double >= 10^k: an
-// oracle for the boundaries that shares nothing with the table.
-class UpwardRounding {
+// Whole numbers of any size, as 32-bit limbs from the least significant up:
+// just enough to compare a double with a power of ten exactly.
+class Natural {
  public:
-  UpwardRounding() { std::fesetround(FE_UPWARD); }
-  ~UpwardRounding() { std::fesetround(FE_TONEAREST); }
-  UpwardRounding(const UpwardRounding&) = delete;
-  UpwardRounding& operator=(const UpwardRounding&) = delete;
+  explicit Natural(std::uint64_t value)
+      : limbs_{static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(value >> 32)} {
+    Trim();
+  }
+
+  // Multiplies by base^exponent, in steps of the largest power of the base
+  // that fits a limb.
+  void MultiplyByPower(std::uint32_t base, int exponent) {
+    std::uint32_t step = 1;
+    int per_step = 0;
+    while (step <= std::numeric_limits<std::uint32_t>::max() / base) {
+      step *= base;
+      ++per_step;
+    }
+    for (; exponent >= per_step; exponent -= per_step) {
+      Multiply(step);
+    }
+    for (; exponent > 0; --exponent) {
+      Multiply(base);
+    }
+  }
+
+  friend bool operator>=(const Natural& a, const Natural& b) {
+    if (a.limbs_.size() != b.limbs_.size()) {
+      return a.limbs_.size() > b.limbs_.size();
+    }
+    return !std::lexicographical_compare(a.limbs_.rbegin(), a.limbs_.rend(), b.limbs_.rbegin(),
+                                         b.limbs_.rend());
+  }
+
+ private:
+  void Multiply(std::uint32_t factor) {
+    std::uint64_t carry = 0;
+    for (std::uint32_t& limb : limbs_) {
+      const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+      limb = static_cast<std::uint32_t>(product);
+      carry = product >> 32;
+    }
+    if (carry != 0) {
+      limbs_.push_back(static_cast<std::uint32_t>(carry));
+    }
+  }
+  void Trim() {
+    while (!limbs_.empty() && limbs_.back() == 0) {
+      limbs_.pop_back();
+    }
+  }
+
+  std::vector<std::uint32_t> limbs_;
 };
 
+// x >= 10^k for a positive or zero double x, in whole numbers: with
+// x = m * 2^e and 10^k = 2^k * 5^k, each power goes to the side where its
+// exponent is not negative.
+bool AtLeastPowerOfTen(double x, int k) {
+  int e = 0;
+  const double fraction = std::frexp(x, &e);
+  const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  e -= 53;
+  Natural left(m);
+  Natural right(1);
+  if (e >= k) {
+    left.MultiplyByPower(2, e - k);
+  } else {
+    right.MultiplyByPower(2, k - e);
+  }
+  if (k >= 0) {
+    right.MultiplyByPower(5, k);
+  } else {
+    left.MultiplyByPower(5, -k);
+  }
+  return left >= right;
+}
+
+// The smallest double >= 10^k, settled by exact comparison from the C
+// library's reading of "1ek", so that neither its rounding nor the table
+// under test decides the answer.
 double SmallestDoubleAtLeastPowerOfTen(int k) {
-  const UpwardRounding upward;
   const std::string text = "1e" + std::to_string(k);
-  return std::strtod(text.c_str(), nullptr);
+  double first = std::strtod(text.c_str(), nullptr);
+  const double infinity = std::numeric_limits<double>::infinity();
+  while (!AtLeastPowerOfTen(first, k)) {
+    first = std::nextafter(first, infinity);
+  }
+  while (AtLeastPowerOfTen(std::nextafter(first, 0.0), k)) {
+    first = std::nextafter(first, 0.0);
+  }
+  return first;
 }
 
 TEST(DecimalExponent, ChangesExactlyAtEveryPowerOfTen) {

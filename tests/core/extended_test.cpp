@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <iomanip>
 #include <ostream>
@@ -267,10 +268,24 @@ TEST(ExtendedConstructionTest, FromDoubleIsExact) {
 
 TEST(ExtendedConstructionTest, IntegerMagnitudeReadsIntegralValues) {
   EXPECT_EQ(IntegerMagnitude(kPlusZero), 0U);
+  EXPECT_EQ(IntegerMagnitude(kOneValue), 1U);
+  EXPECT_EQ(IntegerMagnitude(kOneValue.Negated()), 1U);
   EXPECT_EQ(IntegerMagnitude(kThree.Negated()), 3U);
   EXPECT_EQ(IntegerMagnitude(Pos(0x403A, 0xDE0B6B3A76400000U)), 1000000000000000000U);
   EXPECT_EQ(IntegerMagnitude(Pos(0x403E, kAllOnes)), kAllOnes);
   EXPECT_EQ(IntegerMagnitude(Pos(0x403F, kOne)), kAllOnes);  // 2^64 saturates
+}
+
+// Each flag its own bit, so that no fault can pass for another.
+TEST(FloatFlagsTest, FiveDistinctBits) {
+  const unsigned flags[] = {kInvalid, kDivideByZero, kOverflow, kUnderflow, kInexact};
+  unsigned seen = 0;
+  for (const unsigned flag : flags) {
+    EXPECT_EQ(std::popcount(flag), 1) << flag;
+    EXPECT_EQ(seen & flag, 0U) << flag;
+    seen |= flag;
+  }
+  EXPECT_EQ(std::popcount(seen), 5);
 }
 
 // Every value above the double range converts back through FromDouble only

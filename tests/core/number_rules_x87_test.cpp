@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <string>
@@ -32,32 +33,12 @@ class X87Test : public ::testing::Test {
   }
 };
 
-// A number text built from its parts, so the oracle needs no parser.
-struct NumberParts {
-  bool negative = false;
-  std::string integer_digits;
-  std::string fraction_digits;
-  int exponent = 0;
-
-  std::string Text(char separator) const {
-    std::string text = negative ? "-" : "";
-    text += integer_digits;
-    if (!fraction_digits.empty() || integer_digits.empty()) {
-      text += separator;
-      text += fraction_digits;
-    }
-    if (exponent != 0) {
-      text += "E" + std::to_string(exponent);
-    }
-    return text;
-  }
-};
+using x87::NumberParts;
 
 // Compares ReadNumber with the hardware, outcome and bits.
 void ExpectReadsLikeTheHardware(const NumberParts& parts, char separator) {
   const std::string text = parts.Text(separator);
-  const x87::ReadResult expected =
-      x87::Read(parts.negative, parts.integer_digits, parts.fraction_digits, parts.exponent);
+  const x87::ReadResult expected = x87::Read(parts);
   if (expected.overflowed) {
     EXPECT_THROW(ReadNumber(text), EConvertError) << text;
   } else if (std::isinf(expected.value)) {
@@ -81,8 +62,7 @@ class ReadingDiffersFromStrtodTest : public ::testing::WithParamInterface<Differ
 TEST_P(ReadingDiffersFromStrtodTest, FollowsTheRulesNotCorrectRounding) {
   const NumberParts& parts = GetParam().parts;
   const std::string text = parts.Text('.');
-  const double rules =
-      x87::Read(parts.negative, parts.integer_digits, parts.fraction_digits, parts.exponent).value;
+  const double rules = x87::Read(parts).value;
   ASSERT_NE(Bits(rules), Bits(std::strtod(text.c_str(), nullptr))) << "not a differing case";
   EXPECT_EQ(Bits(ReadNumber(text)), Bits(rules)) << text;
 }
@@ -104,6 +84,43 @@ TEST_F(X87Test, OneFractionalZeroLessKeepsTheValue) {
   EXPECT_GT(value, 0.0);
   ExpectReadsLikeTheHardware(parts, '.');
 }
+
+// ---- whole texts, as the fuzzer reads them ------------------------------------
+
+struct TextCase {
+  const char* name;
+  std::string text;
+  friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadingOfWholeTextsTest : public ::testing::WithParamInterface<TextCase>, public X87Test {};
+
+// The oracle's own syntax against the reader's, on texts that no parts
+// build: spaces, signs, a lower-case "e", an exponent cut at 500.
+TEST_P(ReadingOfWholeTextsTest, AgreesWithTheHardware) {
+  const std::string& text = GetParam().text;
+  const std::optional<x87::ReadResult> expected = x87::ReadText(text, '.');
+  if (!expected || expected->overflowed) {
+    EXPECT_THROW(ReadNumber(text), EConvertError) << text;
+  } else if (std::isinf(expected->value)) {
+    EXPECT_THROW(ReadNumber(text), EOverflow) << text;
+  } else {
+    EXPECT_EQ(Bits(ReadNumber(text)), Bits(expected->value)) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NumberReading, ReadingOfWholeTextsTest,
+    ::testing::Values(TextCase{"SpacesAround", "  +12.5e3  "}, TextCase{"LoneSeparator", "-."},
+                      TextCase{"ExponentWithoutDigits", "5E+ "}, TextCase{"OnlySpaces", "   "},
+                      TextCase{"SpaceInside", "1 2"}, TextCase{"SpaceAfterTheSign", "- 5"},
+                      TextCase{"TwoSeparators", "1.2.3"}, TextCase{"NoMantissa", "E5"},
+                      TextCase{"ExponentStopsAt500", "0E5000"}, TextCase{"ExponentOf500", "1E-500"},
+                      TextCase{"LeadingZerosOfTheExponent", "7E-000000000000000000000000001"},
+                      TextCase{"BeyondTheDoubleRange", "2E308"},
+                      TextCase{"BeyondTheExtendedRange", "1" + std::string(4940, '0')},
+                      TextCase{"NulInside", std::string("1\0", 2)}),
+    RowName<TextCase>);
 
 // ---- seeded sweeps --------------------------------------------------------------
 

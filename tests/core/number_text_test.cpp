@@ -194,6 +194,43 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleRejectCase{"PointWhereSeparatorIsComma", "1/7.5", "7.5", ','}),
     RowName<ScaleRejectCase>);
 
+// Texts whose bytes from 23 on would change the reading if they were read:
+// byte 23 a digit of the mantissa, of the fraction or of the exponent, the
+// exponent's sign, or its "E".
+struct WindowCase {
+  const char* name;
+  std::string text;
+  std::string window;  // bytes 3 to 22
+  friend void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadScaleWindowTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(ReadScaleWindowTest, StopsAtByteTwentyTwo) {
+  const WindowCase& c = GetParam();
+  const SeparatorGuard separator('.');
+  ASSERT_EQ(c.text.substr(2, 20), c.window);
+  const auto reading = [](const std::string& text) {
+    try {
+      return std::to_string(Bits(ReadNumber(text)));
+    } catch (const EConvertError&) {
+      return std::string("not a number");
+    }
+  };
+  ASSERT_NE(reading(c.window), reading(c.text.substr(2))) << "the bytes after 22 change nothing";
+  EXPECT_EQ(std::to_string(Bits(ReadScale(c.text))), reading(c.window));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScaleReading, ReadScaleWindowTest,
+    ::testing::Values(
+        WindowCase{"ExponentDigit", "1/10000000000000000E123", "10000000000000000E12"},
+        WindowCase{"ExponentSign", "1/1234567890123456789E-5", "1234567890123456789E"},
+        WindowCase{"ExponentLetter", "1/12345678901234567890E5", "12345678901234567890"},
+        WindowCase{"MantissaDigit", "1/-1234567890123456789012", "-1234567890123456789"},
+        WindowCase{"FractionDigit", "1/0.0000000000000000019", "0.000000000000000001"}),
+    RowName<WindowCase>);
+
 TEST(ScaleReadingFaults, BeyondTheDoubleRangeIsTheOverflowFault) {
   EXPECT_THROW(ReadScale("1/1E500"), EOverflow);
 }

@@ -164,6 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
                   kOverflow | kInexact},
         ScaleCase{"BeyondTheTablesOverflows", kOne, 6000, Pos(0x7FFF, Extended::kIntegerBit),
                   kOverflow | kInexact},
+        // 10^5119 is still in the tables; from 10^5120 on, even the smallest
+        // value overflows, which takes all three factors of 10^4608.
+        ScaleCase{"LastExponentOfTheTables", Pos(0, 1), 5119, Pos(0x422E, 0xF743FE4E6485DE9CU),
+                  kInexact},
+        ScaleCase{"SmallestValueBeyondTheTablesOverflows", Pos(0, 1), 5120,
+                  Pos(0x7FFF, Extended::kIntegerBit), kOverflow | kInexact},
         ScaleCase{"TenToTheMinus4940IsSubnormal", kOne, -4940, Pos(0, 0x0000000663278E62U),
                   kUnderflow | kInexact},
         ScaleCase{"TenToTheMinus4950IsThreeUnitsOfTheLast", kOne, -4950, Pos(0, 3),

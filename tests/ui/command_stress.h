@@ -1,7 +1,7 @@
-// The commands of the main window run many times over from a fixed table of
+// The commands of the main window run over and over from a fixed table of
 // situations, each with the field texts and the one message box (if any)
-// that it must leave: ordinary results in both modes, every message of the
-// converter, the three fault reports, and the reset.
+// that it must leave: a result in each mode, a message, a fault report and
+// the reset, answered in every way in turn.
 #pragma once
 
 #include <QList>

@@ -32,6 +32,7 @@ ShownWindow Record(QDialog& window) {
   shown.kind = QString::fromLatin1(window.metaObject()->className());
   shown.title = window.windowTitle();
   shown.frame = window.frameGeometry();
+  shown.direction = window.layoutDirection();
   shown.screen = window.screen()->geometry();
   shown.client = window.rect();
   shown.button = InWindow(window, OneButton(window));

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/links/open_link.h"
+#include "links/open_link.h"
 #include "core/number_text.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"

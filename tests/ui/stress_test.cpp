@@ -1,9 +1,9 @@
 // The main window under load, driven through its real widgets and the
-// program's own event-loop guard (offscreen): ten thousand calculations and
-// resets with every message and fault report answered, a megabyte pasted
-// into a field, and afterwards a window that still takes typing and clicks.
-// Started with --measure it prints memory and reading times instead (see
-// scripts/measure-stress); nothing here is timed.
+// program's own event-loop guard (offscreen): commands that pile up before
+// one runs, a megabyte pasted into a field, each kind of ending in a row by
+// button and menu, and afterwards a window that still takes typing and
+// clicks. Nothing here is timed: bench/stress measures memory and reading
+// times.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -12,14 +12,12 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-#include <string>
 
 #include "app/application.h"
 #include "core/number_text.h"
 #include "tests/ui/command_stress.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
-#include "tests/ui/stress_measure.h"
 #include "ui/Unit1.h"
 #include "ui/glyph_button.h"
 #include "ui/program_windows.h"
@@ -46,7 +44,6 @@ class TestStress : public QObject {
   void cleanupTestCase();
 
   void everySituationByEitherChannel();
-  void tenThousandMixedCommands();
   void pastedTextIsJudgedWhole_data();
   void pastedTextIsJudgedWhole();
   void everyFieldHoldsAPastedMegabyte();
@@ -106,14 +103,6 @@ void TestStress::everySituationByEitherChannel() {
       QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
   }
-  RequireResponsive();
-}
-
-void TestStress::tenThousandMixedCommands() {
-  CommandStress stress(*form_, *hook_);
-  const QString failure = stress.RunMany(10'000);
-  QVERIFY2(failure.isEmpty(), qPrintable(failure));
-  QCOMPARE(hook_->forced_closes(), 0);
   RequireResponsive();
 }
 
@@ -265,9 +254,6 @@ void TestStress::queuedCommandsRunOneAtATime() {
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   talvira::Application application(argc, argv);
-  if (argc >= 2 && std::string(argv[1]) == talvira::testing::kMeasureArgument) {
-    return talvira::testing::MeasureStress(argc, argv);
-  }
   TestStress test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -1,5 +1,7 @@
 // The main window driven through its real widgets: typing, clicks, keys and
-// the menu, with the modal dialogs answered from a timer.
+// the menu. The modal dialogs are recorded and answered from inside their
+// own loops by the test's modal hook. The converter's rules are the core
+// tests' business; here each way of starting a command must reach them.
 #include "ui/Unit1.h"
 
 #include <QAccessible>
@@ -19,13 +21,14 @@
 #include <cmath>
 #include <memory>
 
-#include "app/links/open_link.h"
 #include "core/number_text.h"
+#include "links/open_link.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
 #include "tests/ui/url_recorder.h"
 #include "ui/glyph_button.h"
 #include "ui/hot_area.h"
+#include "ui/main_window_design.h"
 #include "ui/program_windows.h"
 #include "ui/window_placement.h"
 
@@ -126,6 +129,7 @@ class TestTForm1 : public QObject {
 
   void controlsStandWhereDesigned_data();
   void controlsStandWhereDesigned();
+  void menusHoldTheirEntriesInOrder();
   void windowHasFixedSizeAndNoMaximise();
   void listsHoldTheirItems();
   void controlsCarryAccessibleNames();
@@ -182,16 +186,22 @@ void TestTForm1::cleanup() {
 }
 
 void TestTForm1::controlsStandWhereDesigned_data() {
+  namespace design = talvira::main_window_design;
   QTest::addColumn<QString>("control");
-  QTest::addColumn<QRect>("place");
-  QTest::newRow("photograph fills the client area") << "Image1" << QRect(0, 0, 596, 364);
-  QTest::newRow("hot area over the banner") << "SpeedButton1" << QRect(344, 8, 233, 57);
-  QTest::newRow("origin list") << "ComboBox1" << QRect(56, 40, 89, 21);
-  QTest::newRow("destination list") << "ComboBox2" << QRect(200, 40, 89, 21);
-  QTest::newRow("value field") << "Edit1" << QRect(64, 96, 73, 21);
-  QTest::newRow("result field") << "Edit2" << QRect(208, 96, 73, 21);
-  QTest::newRow("calculate button") << "BitBtn1" << QRect(360, 88, 89, 25);
-  QTest::newRow("clear button") << "BitBtn2" << QRect(472, 88, 89, 25);
+  QTest::addColumn<QRect>("place");  // an empty size: the control is as large as its text
+  QTest::newRow("photograph fills the client area")
+      << "Image1" << QRect(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
+  QTest::newRow("hot area over the banner") << "SpeedButton1" << design::kSpeedButton1;
+  QTest::newRow("origin caption") << "Label1" << QRect(design::kLabel1, QSize());
+  QTest::newRow("destination caption") << "Label2" << QRect(design::kLabel2, QSize());
+  QTest::newRow("value caption") << "Label3" << QRect(design::kLabel3, QSize());
+  QTest::newRow("result caption") << "Label4" << QRect(design::kLabel4, QSize());
+  QTest::newRow("origin list") << "ComboBox1" << design::kComboBox1;
+  QTest::newRow("destination list") << "ComboBox2" << design::kComboBox2;
+  QTest::newRow("value field") << "Edit1" << design::kEdit1;
+  QTest::newRow("result field") << "Edit2" << design::kEdit2;
+  QTest::newRow("calculate button") << "BitBtn1" << design::kBitBtn1;
+  QTest::newRow("clear button") << "BitBtn2" << design::kBitBtn2;
 }
 
 void TestTForm1::controlsStandWhereDesigned() {
@@ -199,18 +209,44 @@ void TestTForm1::controlsStandWhereDesigned() {
   QFETCH(QRect, place);
   const QHash<QString, QWidget*> controls = {
       {"Image1", form_->Image1},       {"SpeedButton1", form_->SpeedButton1},
+      {"Label1", form_->Label1},       {"Label2", form_->Label2},
+      {"Label3", form_->Label3},       {"Label4", form_->Label4},
       {"ComboBox1", form_->ComboBox1}, {"ComboBox2", form_->ComboBox2},
       {"Edit1", form_->Edit1},         {"Edit2", form_->Edit2},
       {"BitBtn1", form_->BitBtn1},     {"BitBtn2", form_->BitBtn2}};
   QWidget* widget = controls.value(control);
   QVERIFY2(widget != nullptr, qPrintable(control));
-  QCOMPARE(widget->geometry(), place);
+  if (place.isEmpty()) {
+    QCOMPARE(widget->pos(), place.topLeft());
+    QCOMPARE(widget->size(), widget->sizeHint());
+  } else {
+    QCOMPARE(widget->geometry(), place);
+  }
   QCOMPARE(widget->parentWidget(), form_->centralWidget());
+}
+
+void TestTForm1::menusHoldTheirEntriesInOrder() {
+  const auto entries = [](const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+      texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+    }
+    return texts;
+  };
+  QCOMPARE(form_->MainMenu1->actions(),
+           (QList<QAction*>{form_->Archivo1->menuAction(), form_->Operaciones1->menuAction(),
+                            form_->Ayuda1->menuAction()}));
+  QCOMPARE(entries(form_->Archivo1), QStringList{"&Salir"});
+  QCOMPARE(entries(form_->Operaciones1), (QStringList{"&Calcular", "&Borrar todo"}));
+  QCOMPARE(entries(form_->Ayuda1),
+           (QStringList{"&Ayuda del Talvira", "&Web de Dalmo (Rivesca)", "-", "A&cerca de"}));
+  QCOMPARE(form_->Ayuda1->actions().at(2), form_->N1);
+  QCOMPARE(form_->Ayuda1->actions().at(3), form_->Acercade1);
 }
 
 void TestTForm1::windowHasFixedSizeAndNoMaximise() {
   QCOMPARE(form_->windowTitle(), QStringLiteral("Talvira"));
-  QCOMPARE(form_->centralWidget()->size(), QSize(596, 364));
+  QCOMPARE(form_->centralWidget()->size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight));
   QCOMPARE(form_->centralWidget()->y(), form_->MainMenu1->height());
   QCOMPARE(form_->minimumSize(), form_->maximumSize());
   QCOMPARE(form_->size(), form_->minimumSize());
@@ -219,8 +255,6 @@ void TestTForm1::windowHasFixedSizeAndNoMaximise() {
   QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
   QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
   QVERIFY(form_->Label1->font().bold());
-  QCOMPARE(form_->Label1->pos(), QPoint(56, 24));
-  QCOMPARE(form_->Label4->pos(), QPoint(216, 80));
   QVERIFY(!form_->Label1->autoFillBackground());
 }
 
@@ -362,6 +396,9 @@ void TestTForm1::menuEntryDoesWhatItsButtonDoes_data() {
   QTest::addColumn<QString>("message");  // empty: no dialog
   QTest::addColumn<QStringList>("after");
 
+  // What shows that a command reached the converter and came back through
+  // the window: each field read and written, a message with "á", a text
+  // outside the code page, and the reset.
   struct Case {
     const char* name;
     bool reset;
@@ -372,80 +409,25 @@ void TestTForm1::menuEntryDoesWhatItsButtonDoes_data() {
   };
   const QStringList defaults = {"1/1", "1/1", "0", "0"};
   const QList<Case> cases = {
-      {"defaults give 0", false, '.', defaults, "", defaults},
-      {"mode A converts to the smaller scale",
+      {"mode A writes its result",
        false,
        '.',
        {"1/72", "1/144", "10", "0"},
        "",
        {"1/72", "1/144", "10", "5"}},
-      {"mode A with fifteen digits",
-       false,
-       '.',
-       {"1/72", "1/35", "10", "0"},
-       "",
-       {"1/72", "1/35", "10", "20.5714285714286"}},
-      {"mode A with a decimal comma",
-       false,
-       ',',
-       {"1/72", "1/35", "10", "0"},
-       "",
-       {"1/72", "1/35", "10", "20,5714285714286"}},
-      {"mode A reads the scale from its third character",
-       false,
-       '.',
-       {"1:72", "1/144", "10", "0"},
-       "",
-       {"1:72", "1/144", "10", "5"}},
-      {"mode B finds the scale",
+      {"mode B writes the scale found",
        false,
        '.',
        {"1/72", "?", "10", "5"},
        "",
        {"1/72", "1/144", "10", "5"}},
-      {"mode B does not round the scale",
-       false,
-       '.',
-       {"1/72", "?", "10", "7"},
-       "",
-       {"1/72", "1/102.857142857143", "10", "7"}},
-      {"mode B refuses the text 0",
+      {"a message with an accent",
        false,
        '.',
        {"1/1", "?", "0", "0"},
        "Cero no es un valor válido",
        {"1/1", "?", "0", "0"}},
-      {"mode B bad value clears the two values",
-       false,
-       '.',
-       {"abc", "?", "10", "5"},
-       "El valor introducido no es válido",
-       {"abc", "?", "0", "0"}},
-      {"mode B zero scale",
-       false,
-       '.',
-       {"1/0", "?", "10", "5"},
-       "La escala no puede ser 1/0",
-       {"1/0", "?", "10", "5"}},
-      {"mode A bad scale resets everything",
-       false,
-       '.',
-       {"1/72", "1/?", "10", "3"},
-       "Valor introducido no válido",
-       defaults},
-      {"mode A bad value wins over a zero scale",
-       false,
-       '.',
-       {"1/0", "1/144", "abc", "3"},
-       "Valor introducido no válido",
-       defaults},
-      {"mode A zero scales give one message",
-       false,
-       '.',
-       {"1/0", "1/0", "10", "3"},
-       "La escala no puede ser 1/0",
-       {"1/0", "1/0", "10", "3"}},
-      {"a non-Latin destination is no mode B request",
+      {"a text outside the code page",
        false,
        '.',
        {"1/72", "Ж", "10", "0"},

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/links/open_link.h"
+#include "links/open_link.h"
 #include "tests/ui/modal_hook.h"
 #include "tests/ui/url_recorder.h"
 #include "ui/link_label.h"

@@ -1,11 +1,11 @@
-#include "ui/fixed_ground.h"
+#include "ui/designed_text_colours.h"
 
 #include <QPalette>
 #include <QWidget>
 
 namespace talvira {
 
-void SetFixedGround(QWidget& widget, const QColor& ground, const QColor& text) {
+void SetDesignedColours(QWidget& widget, const QColor& ground, const QColor& text) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Window, ground);
   palette.setColor(QPalette::WindowText, text);
@@ -13,7 +13,7 @@ void SetFixedGround(QWidget& widget, const QColor& ground, const QColor& text) {
   widget.setAutoFillBackground(true);
 }
 
-void SetFixedText(QWidget& widget, const QColor& text) {
+void SetDesignedTextColour(QWidget& widget, const QColor& text) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::WindowText, text);
   widget.setPalette(palette);

@@ -19,11 +19,11 @@ inline const QColor kDesignedWindowText{0, 0, 0};
 // `widget` paints `ground` behind itself and its children and draws its
 // and their plain text (QPalette::WindowText) in `text`, in every state.
 // On white with the designed text, the About box and the Help window:
-//   SetFixedGround(dialog, Qt::white, kDesignedWindowText)
-void SetFixedGround(QWidget& widget, const QColor& ground, const QColor& text);
+//   SetDesignedColours(dialog, Qt::white, kDesignedWindowText)
+void SetDesignedColours(QWidget& widget, const QColor& ground, const QColor& text);
 
 // Text that stands on a picture rather than a plain ground, such as the
 // main window's labels on the photograph: only the text colour is fixed.
-void SetFixedText(QWidget& widget, const QColor& text);
+void SetDesignedTextColour(QWidget& widget, const QColor& text);
 
 }  // namespace talvira

@@ -1,20 +1,30 @@
-#include "tests/ui/stress_measure.h"
-
+// Measurements of the main window under load, printed rather than asserted:
+// the resident memory after each block of ten thousand commands through the
+// main window (offscreen), and the time number reading takes per byte as
+// texts grow from a kilobyte to a megabyte (a constant figure means linear
+// time). bench/stress/run builds and starts it.
+//
+//   talvira_stress_measure [blocks]     (default 10)
 #include <QTest>
+#include <QtGlobal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
+#include "app/application.h"
 #include "core/faults.h"
 #include "core/number_text.h"
 #include "tests/ui/command_stress.h"
 #include "ui/Unit1.h"
 #include "ui/program_windows.h"
 
-namespace talvira::testing {
 namespace {
+
+using talvira::testing::CommandStress;
+using talvira::testing::EveryAnswerInTurn;
+using talvira::testing::ModalHook;
 
 constexpr int kCommandsPerBlock = 10'000;
 constexpr int kDefaultBlocks = 10;
@@ -39,10 +49,10 @@ double ReadingNanosecondsPerByte(std::size_t size) {
   long repetitions = 0;
   while (Clock::now() - start < std::chrono::milliseconds(200)) {
     try {
-      (void)ReadNumber(digits);
-    } catch (const EOverflow&) {
+      (void)talvira::ReadNumber(digits);
+    } catch (const talvira::EOverflow&) {
       // A kilobyte of digits still fits the extended range, not a double.
-    } catch (const EConvertError&) {
+    } catch (const talvira::EConvertError&) {
       // From about 4933 digits on the text leaves the extended range.
     }
     ++repetitions;
@@ -53,11 +63,15 @@ double ReadingNanosecondsPerByte(std::size_t size) {
 
 }  // namespace
 
-int MeasureStress(int argc, char** argv) {
-  const int blocks = argc >= 3 ? std::atoi(argv[2]) : kDefaultBlocks;
-  SetDecimalSeparator('.');
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The program's own application object, whose guard the commands' faults
+  // pass through.
+  talvira::Application application(argc, argv);
+  const int blocks = argc >= 2 ? std::atoi(argv[1]) : kDefaultBlocks;
+  talvira::SetDecimalSeparator('.');
   ModalHook hook(EveryAnswerInTurn());
-  const ProgramWindows windows;
+  const talvira::ProgramWindows windows;
   TForm1& form = windows.MainWindow();
   form.show();
   if (!QTest::qWaitForWindowActive(&form)) {
@@ -93,5 +107,3 @@ int MeasureStress(int argc, char** argv) {
   }
   return 0;
 }
-
-}  // namespace talvira::testing

@@ -1,9 +1,9 @@
-#include "app/links/open_link.h"
+#include "links/open_link.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "app/links/link_settings.h"
+#include "identity/identity.h"
 
 namespace talvira {
 
@@ -14,11 +14,11 @@ void OpenLink(QWidget* /*owner*/, const QString& address) {
 }
 
 QString WebPageAddress() {
-  return QString::fromUtf8(link_settings::kWebPageAddress);
+  return QString::fromUtf8(identity::kWebPageAddress);
 }
 
 QString ContactMailAddress() {
-  return QString::fromUtf8(link_settings::kContactMailAddress);
+  return QString::fromUtf8(identity::kContactMailAddress);
 }
 
 }  // namespace talvira

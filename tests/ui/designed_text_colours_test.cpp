@@ -2,7 +2,7 @@
 // dark and a high-contrast application palette: the main window's labels on
 // the photograph, the About box and the Help window on their white, the
 // links in their blue. Controls on the system's own ground keep the theme.
-#include "ui/fixed_ground.h"
+#include "ui/designed_text_colours.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,7 +44,7 @@ std::unique_ptr<QWidget> Made(Window window) {
 
 }  // namespace
 
-class FixedGroundTest : public QObject {
+class DesignedTextColoursTest : public QObject {
   Q_OBJECT
   QPalette original_;
 
@@ -111,5 +111,5 @@ class FixedGroundTest : public QObject {
   }
 };
 
-QTEST_MAIN(FixedGroundTest)
-#include "fixed_ground_test.moc"
+QTEST_MAIN(DesignedTextColoursTest)
+#include "designed_text_colours_test.moc"

@@ -1,4 +1,4 @@
-#include "app/links/open_link.h"
+#include "links/open_link.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "identity/identity.h"
 #include "tests/ui/url_recorder.h"
 
 class OpenLinkTest : public QObject {
@@ -13,8 +14,9 @@ class OpenLinkTest : public QObject {
 
  private slots:
   void settingsAreTheBuildSettings() {
-    QCOMPARE(talvira::WebPageAddress(), QStringLiteral(TALVIRA_TEST_WEB_PAGE_ADDRESS));
-    QCOMPARE(talvira::ContactMailAddress(), QStringLiteral(TALVIRA_TEST_CONTACT_MAIL_ADDRESS));
+    QCOMPARE(talvira::WebPageAddress(), QString::fromUtf8(talvira::identity::kWebPageAddress));
+    QCOMPARE(talvira::ContactMailAddress(),
+             QString::fromUtf8(talvira::identity::kContactMailAddress));
   }
 
   void settingsHaveTheirForms() {

@@ -1,0 +1,22 @@
+#include "app/qt_platform_messages.h"
+
+#include <QLatin1String>
+#include <QRegularExpression>
+
+namespace talvira {
+
+std::optional<TriedPlatform> PlatformNamedIn(const QString& warning) {
+  static const QRegularExpression kPattern(
+      QStringLiteral(R"re(^Could not (find|load) the Qt platform plugin "([^"]*)")re"));
+  const QRegularExpressionMatch match = kPattern.match(warning);
+  if (!match.hasMatch()) {
+    return std::nullopt;
+  }
+  return TriedPlatform{match.captured(2), match.captured(1) == QLatin1String("load")};
+}
+
+bool SaysNoPlatformOpened(const QString& fatal) {
+  return fatal.contains(QLatin1String("no Qt platform plugin could be initialized"));
+}
+
+}  // namespace talvira

@@ -1,0 +1,26 @@
+// What Qt says while it looks for a platform, read from its own English
+// texts. The texts are those of Qt 6.4 (Debian 12's Qt, where they were
+// checked): Qt prints them untranslated, whatever the user's language. A Qt
+// that words them otherwise turns the program's one line into Qt's abort,
+// and the display tests, which run the built program without a display,
+// fail.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "app/display_choice.h"
+
+namespace talvira {
+
+// The platform Qt names in one of its warnings while it starts, if any:
+//   "Could not find the Qt platform plugin \"nonesuch\" in \"\"" -> nonesuch, not installed
+//   "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found." -> xcb
+std::optional<TriedPlatform> PlatformNamedIn(const QString& warning);
+
+// Whether `fatal` is Qt's end when every platform it tried failed:
+//   "This application failed to start because no Qt platform plugin could be
+//   initialized. Reinstalling the application may fix this problem. ..." -> true
+bool SaysNoPlatformOpened(const QString& fatal);
+
+}  // namespace talvira

@@ -1,0 +1,40 @@
+// The platforms Qt names in its warnings while it starts.
+#include "app/qt_platform_messages.h"
+
+#include <QTest>
+
+using talvira::TriedPlatform;
+
+class QtPlatformMessagesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void platformNamedInQtsWarning_data() {
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("name");  // empty: none named
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("a plugin that is not there")
+        << R"(Could not find the Qt platform plugin "nonesuch" in "")"
+        << "nonesuch" << false;
+    QTest::newRow("a plugin that could not connect")
+        << R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"
+        << "xcb" << true;
+    QTest::newRow("another warning") << "could not connect to display :9"
+                                     << "" << true;
+  }
+
+  void platformNamedInQtsWarning() {
+    QFETCH(QString, warning);
+    QFETCH(QString, name);
+    QFETCH(bool, installed);
+    const std::optional<TriedPlatform> named = talvira::PlatformNamedIn(warning);
+    QCOMPARE(named.has_value(), !name.isEmpty());
+    if (named.has_value()) {
+      QCOMPARE(named->name, name);
+      QCOMPARE(named->installed, installed);
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(QtPlatformMessagesTest)
+#include "qt_platform_messages_test.moc"
