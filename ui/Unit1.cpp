@@ -15,9 +15,9 @@
 #include <limits>
 
 #include "links/open_link.h"
-#include "ui/announcer.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/announcer.h"
 #include "ui/designed_text_colours.h"
 #include "ui/error_dialog.h"
 #include "ui/glyph_button.h"

@@ -18,9 +18,10 @@ struct FieldWrite {
 // error); `fields` is how many fields the window has.
 //   {Resultado "5"}                              -> "Resultado: 5"
 //   {Escala destino "1/144"}                     -> "Escala destino: 1/144"
-//   all four, reset                              -> "Todos los campos restablecidos a sus valores por defecto"
-//   {Valor a convertir "0", Resultado "0"}, reset -> "Valor a convertir y Resultado restablecidos a sus valores por defecto"
-//   none                                         -> "" (nothing to say)
+//   all four, reset                              -> "Todos los campos restablecidos a sus valores
+//   por defecto" {Valor a convertir "0", Resultado "0"}, reset -> "Valor a convertir y Resultado
+//   restablecidos a sus valores por defecto" none                                         -> ""
+//   (nothing to say)
 QString CommandAnnouncement(const std::vector<FieldWrite>& writes, bool reset, int fields);
 
 }  // namespace talvira

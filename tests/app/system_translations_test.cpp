@@ -163,8 +163,10 @@ class SystemTranslationsTest : public QObject {
   void leftToRightUnderRightToLeftLanguages_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("file");
-    QTest::newRow("Hebrew") << "he_IL" << "qtbase_he.qm";
-    QTest::newRow("Arabic") << "ar_EG" << "qtbase_ar.qm";
+    QTest::newRow("Hebrew") << "he_IL"
+                            << "qtbase_he.qm";
+    QTest::newRow("Arabic") << "ar_EG"
+                            << "qtbase_ar.qm";
   }
 
   // Qt's texts in the language, every window of the program left to right.

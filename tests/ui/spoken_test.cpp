@@ -8,8 +8,8 @@
 #include <QTest>
 #include <memory>
 
-#include "links/open_link.h"
 #include "core/number_text.h"
+#include "links/open_link.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
 #include "tests/ui/spoken_recorder.h"
@@ -83,8 +83,8 @@ class SpokenTest : public QObject {
                                 << QStringList{"0", "0"} << true
                                 << "Valor a convertir y Resultado restablecidos a sus valores "
                                    "por defecto";
-    QTest::newRow("three reset") << QStringList{"A", "B", "C"} << QStringList{"0", "0", "0"}
-                                 << true << "A, B y C restablecidos a sus valores por defecto";
+    QTest::newRow("three reset") << QStringList{"A", "B", "C"} << QStringList{"0", "0", "0"} << true
+                                 << "A, B y C restablecidos a sus valores por defecto";
   }
 
   void wording() {
@@ -112,9 +112,9 @@ class SpokenTest : public QObject {
     QTest::newRow("mode A result") << QStringList{"1/72", "1/35", "10", "0"} << false << true
                                    << QStringList{"1/72", "1/35", "10", "20.5714285714286"}
                                    << QStringList{"Resultado: 20.5714285714286"};
-    QTest::newRow("mode A result, menu") << QStringList{"1/72", "1/144", "10", "0"} << true << true
-                                         << QStringList{"1/72", "1/144", "10", "5"}
-                                         << QStringList{"Resultado: 5"};
+    QTest::newRow("mode A result, menu")
+        << QStringList{"1/72", "1/144", "10", "0"} << true << true
+        << QStringList{"1/72", "1/144", "10", "5"} << QStringList{"Resultado: 5"};
     QTest::newRow("the same result again is spoken again")
         << QStringList{"1/1", "1/1", "0", "0"} << false << true
         << QStringList{"1/1", "1/1", "0", "0"} << QStringList{"Resultado: 0"};
@@ -125,8 +125,7 @@ class SpokenTest : public QObject {
         << QStringList{"1/72", "1/144", "abc", "3"} << false << true
         << QStringList{"1/1", "1/1", "0", "0"} << QStringList{all};
     QTest::newRow("mode B input error resets the values")
-        << QStringList{"abc", "?", "10", "5"} << true << true
-        << QStringList{"abc", "?", "0", "0"}
+        << QStringList{"abc", "?", "10", "5"} << true << true << QStringList{"abc", "?", "0", "0"}
         << QStringList{"Valor a convertir y Resultado restablecidos a sus valores por defecto"};
     QTest::newRow("an error that writes nothing says nothing beyond its dialog")
         << QStringList{"1/0", "1/2", "1", "0"} << false << true
@@ -168,9 +167,9 @@ class SpokenTest : public QObject {
     SpokenRecorder recorder;
     Click(form_->BitBtn1);
     Click(form_->BitBtn2);
-    QCOMPARE(SpokenRecorder::Texts(),
-             (QStringList{"Resultado: 0",
-                          "Todos los campos restablecidos a sus valores por defecto"}));
+    QCOMPARE(
+        SpokenRecorder::Texts(),
+        (QStringList{"Resultado: 0", "Todos los campos restablecidos a sus valores por defecto"}));
   }
 
   // The box as a screen reader reads it when it opens: the labels of three
@@ -266,8 +265,8 @@ class SpokenTest : public QObject {
     });
     QCOMPARE(role, QStringLiteral("link"));
     QCOMPARE(name, talvira::WebPageAddress());
-    QCOMPARE(desktop.opened, (QStringList{talvira::WebPageAddress(),
-                                          "mailto:" + talvira::ContactMailAddress()}));
+    QCOMPARE(desktop.opened,
+             (QStringList{talvira::WebPageAddress(), "mailto:" + talvira::ContactMailAddress()}));
     QCOMPARE(focusAfterClick, box.Button1);
   }
 
