@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
@@ -48,6 +47,7 @@ class Notice : public QAccessibleObject {
  private:
   QWidget* window_;
   QString text_;
+  QTimer later_;
 };
 
 void Speak(QWidget& window, const QString& text) {
@@ -74,27 +74,31 @@ void Speak(QWidget& window, const QString& text) {
 // activation's own events have gone out.
 class WhenActive : public QObject {
  public:
-  WhenActive(QWidget& window, QString text) : QObject(&window), text_(std::move(text)) {
+  WhenActive(QWidget& window, QString text)
+      : QObject(&window), window_(&window), text_(std::move(text)) {
+    later_.setSingleShot(true);
+    connect(&later_, &QTimer::timeout, this, &WhenActive::SpeakAndGo);
     window.installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate) {
-      QPointer<QWidget> window = static_cast<QWidget*>(watched);
-      QTimer::singleShot(0, window, [window, text = text_] {
-        if (window != nullptr) {
-          Speak(*window, text);
-        }
-      });
-      deleteLater();
-      watched->removeEventFilter(this);
+    if (watched == window_ && event->type() == QEvent::WindowActivate) {
+      window_->removeEventFilter(this);
+      later_.start(0);
     }
     return false;
   }
 
  private:
+  void SpeakAndGo() {
+    Speak(*window_, text_);
+    deleteLater();
+  }
+
+  QWidget* window_;
   QString text_;
+  QTimer later_;
 };
 
 }  // namespace
