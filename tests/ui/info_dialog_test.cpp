@@ -13,6 +13,8 @@
 #include "tests/ui/modal_hook.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/about_box_design.h"
+#include "ui/help_window_design.h"
 
 using talvira::testing::CloseBy;
 using talvira::testing::ModalHook;
@@ -41,9 +43,11 @@ class InfoDialogTest : public QObject {
     // The controls that take the focus: the About box's links too, so that
     // the keyboard reaches them.
     QTest::addColumn<QStringList>("focusTakers");
-    QTest::newRow("About box") << Window::kAboutBox << "Acerca de..." << QSize(378, 259)
+    QTest::newRow("About box") << Window::kAboutBox << "Acerca de..."
+                               << talvira::about_box_design::kClientSize
                                << QStringList{"Button1", "Label4", "Label7"};
-    QTest::newRow("Help window") << Window::kHelpWindow << "Ayuda de Talvira" << QSize(455, 448)
+    QTest::newRow("Help window") << Window::kHelpWindow << "Ayuda de Talvira"
+                                 << talvira::help_window_design::kClientSize
                                  << QStringList{"Button1"};
   }
 
@@ -141,7 +145,7 @@ class InfoDialogTest : public QObject {
       QCOMPARE(first, desktop.topLeft() + centred);
     } else {
       // At its screen position, whatever the main window's.
-      QCOMPARE(first, QPoint(19, 168));
+      QCOMPARE(first, talvira::help_window_design::kFirstPosition);
     }
     QPoint second;
     RunModal(*form_, [&] { second = form_->frameGeometry().topLeft(); });
