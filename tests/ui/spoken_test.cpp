@@ -13,6 +13,7 @@
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
 #include "tests/ui/spoken_recorder.h"
+#include "tests/ui/try_verify.h"
 #include "tests/ui/url_recorder.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -148,16 +149,16 @@ class SpokenTest : public QObject {
     if (menu) {
       // By its access keys, as a keyboard user reaches it.
       QTest::keyClick(form_, Qt::Key_O, Qt::AltModifier);
-      QTRY_VERIFY(form_->Operaciones1->isVisible());
+      TALVIRA_TRY_VERIFY(form_->Operaciones1->isVisible());
       QTest::keyClick(form_->Operaciones1, calcular ? Qt::Key_C : Qt::Key_B);
-      QTRY_VERIFY(!form_->Operaciones1->isVisible());
+      TALVIRA_TRY_VERIFY(!form_->Operaciones1->isVisible());
       QCoreApplication::processEvents();
     } else {
       Click(calcular ? form_->BitBtn1 : form_->BitBtn2);
     }
     QCOMPARE(Fields(*form_), after);
     // After an error dialog the text waits for the main window to be active.
-    QTRY_COMPARE(SpokenRecorder::Texts(), spoken);
+    TALVIRA_TRY_COMPARE(SpokenRecorder::Texts(), spoken);
     // Nothing for the eye: the focus stays put and no widget appears.
     QCOMPARE(QApplication::activeWindow(), form_);
   }
