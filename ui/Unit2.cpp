@@ -48,6 +48,17 @@ void TForm2::CreateControls() {
   PlaceLabel(Label7, "Label7", design::LabelPlace(7));
 
   Button1 = CreateButton1(QStringLiteral("OK"), design::kButton1);
+  // The links come after the button, mail then web.
+  setTabOrder(Button1, Label4);
+  setTabOrder(Label4, Label7);
+
+  // A screen reader reading the box as it opens skips labels of fewer than
+  // three words, and takes the links for controls: the accessible names
+  // carry the version and the two addresses into texts it reads, with the
+  // visible texts unchanged.
+  Label1->setAccessibleName(QStringLiteral("Talvira, versión 1.1"));
+  Label5->setAccessibleName(Label5->text() + QLatin1Char(' ') + Label4->text());
+  Label6->setAccessibleName(Label6->text() + QLatin1Char(' ') + Label7->text());
 
   connect(Label4, &talvira::LinkLabel::clicked, this, &TForm2::Label4Click);
   connect(Label7, &talvira::LinkLabel::clicked, this, &TForm2::Label7Click);

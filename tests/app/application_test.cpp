@@ -25,6 +25,7 @@
 #include "app/fault_report.h"
 #include "core/faults.h"
 #include "core/number_text.h"
+#include "identity/identity.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
 #include "tests/ui/try_verify.h"
@@ -281,7 +282,7 @@ void TestApplication::salirEndsTheProcessWithZero() {
 // The desktop matches the running window to its entry and icon by these.
 void TestApplication::desktopIdentity() {
   QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Talvira"));
-  QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Talvira"));
+  QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(talvira::identity::kAppId));
   const QIcon icon = QApplication::windowIcon();
   QVERIFY(!icon.isNull());
   QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));

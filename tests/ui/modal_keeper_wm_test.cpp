@@ -1,7 +1,8 @@
 // The program's four kinds of modal box minimised by a real window manager
-// (openbox in a virtual X server; run-under-openbox starts both). Each box
-// must come back once the user turns to the main window, as a taskbar entry
-// does, and once it is closed the main window must take input again.
+// (openbox in a virtual X server with a session bus; scripts/with-window-manager
+// starts them). Each box must come back once the user turns to the main
+// window, as a taskbar entry does, and once it is closed the main window must
+// take input again.
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,9 +30,10 @@ using talvira::testing::ModalBox;
 
 namespace {
 
-// The window manager answers through the X server: generous, as a loaded
-// machine may be slow to round-trip.
-constexpr int kWindowManagerWait = 10000;
+// The window manager answers through the X server. Each wait ends on the
+// answer itself; the limit only ends a wait for one that never comes, and is
+// far beyond what a loaded two-core machine takes to round-trip.
+constexpr int kWindowManagerWait = 60000;
 
 // Returns once the box has been closed.
 void Open(ModalBox box) {
@@ -85,7 +87,7 @@ class TestModalKeeperUnderWindowManager : public QObject {
 
 void TestModalKeeperUnderWindowManager::initTestCase() {
   if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-    QSKIP("needs X and a window manager: run it through tests/ui/run-under-openbox");
+    QSKIP("needs X and a window manager: run it through scripts/with-window-manager");
   }
   box_open_.setSingleShot(true);
   box_open_.setInterval(0);
@@ -160,7 +162,7 @@ void TestModalKeeperUnderWindowManager::MainWindowTakesInput() {
   TALVIRA_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == Form1->Archivo1,
                                   kWindowManagerWait);
   Form1->Archivo1->close();
-  TALVIRA_TRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr, kWindowManagerWait);
 }
 
 int main(int argc, char* argv[]) {
