@@ -17,6 +17,7 @@
 #include "links/open_link.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/announcer.h"
 #include "ui/designed_text_colours.h"
 #include "ui/error_dialog.h"
 #include "ui/glyph_button.h"
@@ -121,10 +122,10 @@ void TForm1::CreateControls(QWidget* client) {
   Image1->move(0, 0);
   Image1->adjustSize();
 
-  Label1 = CaptionLabel(QStringLiteral("Escala origen"), design::kLabel1, client);
-  Label2 = CaptionLabel(QStringLiteral("Escala destino"), design::kLabel2, client);
-  Label3 = CaptionLabel(QStringLiteral("Valor a convertir"), design::kLabel3, client);
-  Label4 = CaptionLabel(QStringLiteral("Resultado"), design::kLabel4, client);
+  Label1 = CaptionLabel(QStringLiteral("Escala origen"), design::LabelPlace(1), client);
+  Label2 = CaptionLabel(QStringLiteral("Escala destino"), design::LabelPlace(2), client);
+  Label3 = CaptionLabel(QStringLiteral("Valor a convertir"), design::LabelPlace(3), client);
+  Label4 = CaptionLabel(QStringLiteral("Resultado"), design::LabelPlace(4), client);
 
   SpeedButton1 = new talvira::HotArea(QStringLiteral("Ir a la web de Dalmo (Rivesca)"), client);
   SpeedButton1->setGeometry(design::kSpeedButton1);
@@ -199,8 +200,20 @@ void TForm1::RunAlone(Handler handler) {
     return;
   }
   running_ = true;
+  writes_.clear();
+  error_shown_ = false;
   const auto done = qScopeGuard([this] { running_ = false; });
   (this->*handler)();
+  AnnounceWrites();
+}
+
+void TForm1::AnnounceWrites() {
+  // Only the reset command writes all four fields without an error first.
+  const QString text =
+      talvira::CommandAnnouncement(writes_, error_shown_ || writes_.size() == 4, 4);
+  if (!text.isEmpty()) {
+    talvira::Announce(*this, text);
+  }
 }
 
 void TForm1::Salir1Click() {
@@ -258,22 +271,31 @@ std::string TForm1::Text(Field field) const {
 
 void TForm1::SetText(Field field, std::string_view text) {
   const QString shown = talvira::FromWindows1252(text);
+  const QLabel* label = nullptr;
   switch (field) {
     case Field::ComboBox1:
       ShowFromStart(*ComboBox1->lineEdit(), shown);
+      label = Label1;
       break;
     case Field::ComboBox2:
       ShowFromStart(*ComboBox2->lineEdit(), shown);
+      label = Label2;
       break;
     case Field::Edit1:
       ShowFromStart(*Edit1, shown);
+      label = Label3;
       break;
     case Field::Edit2:
       ShowFromStart(*Edit2, shown);
+      label = Label4;
       break;
+  }
+  if (label != nullptr) {
+    writes_.push_back({label->text(), shown});
   }
 }
 
 void TForm1::ShowErrorDialog(std::string_view message) {
   talvira::ShowErrorDialog(this, talvira::FromWindows1252(message));
+  error_shown_ = true;
 }

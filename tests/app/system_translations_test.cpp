@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <initializer_list>
@@ -180,11 +181,17 @@ class SystemTranslationsTest : public QObject {
     if (expected.isEmpty()) {
       QSKIP("run by userLocaleDecides under a given locale");
     }
+    // As at start-up: the program's language first, then Qt's texts, which
+    // must still follow the user's locale.
+    talvira::SetProgramLanguage();
+    const auto back = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
     talvira::InstallQtTranslations(owner_.get());
     ModalHook answerer;
     talvira::ShowFaultReport("Floating point overflow");
     QCOMPARE(answerer.shown().size(), 1);
     QCOMPARE(answerer.shown()[0].buttons, QStringList{expected});
+    // What the accessibility bus reports as the application's locale.
+    QCOMPARE(QLocale().name(), QStringLiteral("es_ES"));
   }
 
   void leftToRightUnderRightToLeftLanguages_data() {
