@@ -173,6 +173,30 @@ class SpokenTest : public QObject {
         (QStringList{"Resultado: 0", "Todos los campos restablecidos a sus valores por defecto"}));
   }
 
+  // Commands run while another window is active leave one text waiting, the
+  // last, which is spoken once the main window is active again: neither a
+  // pile of texts nor one held object per command.
+  void onlyTheLastTextWaitsForTheWindow() {
+    SpokenRecorder recorder;
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    const auto held = form_->children().size();
+    for (int i = 0; i < 20; ++i) {
+      Click(form_->BitBtn1);
+    }
+    Click(form_->BitBtn2);
+    QVERIFY(SpokenRecorder::Texts().isEmpty());
+    QCOMPARE(form_->children().size(), held + 1);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    TALVIRA_TRY_VERIFY(!SpokenRecorder::Texts().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(SpokenRecorder::Texts(),
+             QStringList{"Todos los campos restablecidos a sus valores por defecto"});
+  }
+
   // The box as a screen reader reads it when it opens: the labels of three
   // words or more that name nothing else. The version and both addresses
   // must be among them.
