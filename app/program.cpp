@@ -22,7 +22,9 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& before_windo
   DisplayOpening opening;
   Application application(argc, argv);
   opening.Opened();
-  // The fault report's button and the edit menus in the user's language.
+  // Spanish to assistive technology; the fault report's button and the edit
+  // menus in the user's language.
+  SetProgramLanguage();
   InstallQtTranslations(&application);
   // The cogwheel enlarged by whole pixels for a scaled display; at 96 ppi
   // the application's own 32 x 32 icon stands alone.

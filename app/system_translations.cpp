@@ -45,4 +45,8 @@ bool InstallQtTranslations(QObject* owner) {
   return InstallQtTranslations(owner, locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+void SetProgramLanguage() {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+}
+
 }  // namespace talvira

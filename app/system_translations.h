@@ -26,4 +26,11 @@ bool InstallQtTranslations(QObject* owner, const QLocale& locale, const QString&
 // (Debian's qt6-translations-l10n). Under C or English it reads no file.
 bool InstallQtTranslations(QObject* owner);
 
+// Makes the program's own language, Spanish, Qt's default locale: what the
+// accessibility bus reports as the application's locale, so that a screen
+// reader can choose a Spanish voice whatever the user's locale. Qt's own
+// texts still follow the user's locale, which InstallQtTranslations reads
+// from the system, not from the default.
+void SetProgramLanguage();
+
 }  // namespace talvira

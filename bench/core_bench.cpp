@@ -48,8 +48,9 @@ void BM_FromChars(benchmark::State& state) {
   state.SetLabel(std::string(text));
   for ([[maybe_unused]] auto _ : state) {
     double value = 0;
-    const std::from_chars_result result =
-        std::from_chars(text.data(), text.data() + text.size(), value);
+    // Not const: Google Benchmark 1.9 deprecates DoNotOptimize on a const
+    // object, which the compiler may then still fold away.
+    std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), value);
     benchmark::DoNotOptimize(result.ec);
     benchmark::DoNotOptimize(value);
   }
@@ -78,8 +79,8 @@ void BM_ToChars15General(benchmark::State& state) {
   state.SetLabel(TextOf(state));
   for ([[maybe_unused]] auto _ : state) {
     std::array<char, 32> text{};
-    const std::to_chars_result result = std::to_chars(text.data(), text.data() + text.size(), value,
-                                                      std::chars_format::general, 15);
+    std::to_chars_result result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                                std::chars_format::general, 15);
     benchmark::DoNotOptimize(result.ptr);
     benchmark::DoNotOptimize(text);
   }

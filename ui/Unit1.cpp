@@ -17,6 +17,7 @@
 #include "links/open_link.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/announcer.h"
 #include "ui/designed_text_colours.h"
 #include "ui/error_dialog.h"
 #include "ui/glyph_button.h"
@@ -199,8 +200,20 @@ void TForm1::RunAlone(Handler handler) {
     return;
   }
   running_ = true;
+  writes_.clear();
+  error_shown_ = false;
   const auto done = qScopeGuard([this] { running_ = false; });
   (this->*handler)();
+  AnnounceWrites();
+}
+
+void TForm1::AnnounceWrites() {
+  // Only the reset command writes all four fields without an error first.
+  const QString text =
+      talvira::CommandAnnouncement(writes_, error_shown_ || writes_.size() == 4, 4);
+  if (!text.isEmpty()) {
+    talvira::Announce(*this, text);
+  }
 }
 
 void TForm1::Salir1Click() {
@@ -258,22 +271,31 @@ std::string TForm1::Text(Field field) const {
 
 void TForm1::SetText(Field field, std::string_view text) {
   const QString shown = talvira::FromWindows1252(text);
+  const QLabel* label = nullptr;
   switch (field) {
     case Field::ComboBox1:
       ShowFromStart(*ComboBox1->lineEdit(), shown);
+      label = Label1;
       break;
     case Field::ComboBox2:
       ShowFromStart(*ComboBox2->lineEdit(), shown);
+      label = Label2;
       break;
     case Field::Edit1:
       ShowFromStart(*Edit1, shown);
+      label = Label3;
       break;
     case Field::Edit2:
       ShowFromStart(*Edit2, shown);
+      label = Label4;
       break;
+  }
+  if (label != nullptr) {
+    writes_.push_back({label->text(), shown});
   }
 }
 
 void TForm1::ShowErrorDialog(std::string_view message) {
   talvira::ShowErrorDialog(this, talvira::FromWindows1252(message));
+  error_shown_ = true;
 }

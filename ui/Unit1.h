@@ -6,8 +6,10 @@
 #include <QMainWindow>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/converter.h"
+#include "ui/command_announcement.h"
 
 class QAction;
 class QComboBox;
@@ -80,10 +82,15 @@ class TForm1 : public QMainWindow, public talvira::ConverterFields {
   void BindEvents();
   // Runs `handler` unless a command is running or a modal window is open.
   void RunAlone(Handler handler);
+  // Tells a screen reader what the command just run wrote into the fields.
+  void AnnounceWrites();
 
   // Holds Valor1, Valor2, Escala1 and Escala2.
   talvira::Converter converter_;
   bool running_ = false;
+  // What the running command has written, and whether it showed an error.
+  std::vector<talvira::FieldWrite> writes_;
+  bool error_shown_ = false;
 };
 
 extern TForm1* Form1;

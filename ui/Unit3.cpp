@@ -5,26 +5,22 @@
 #include <QString>
 
 #include "ui/device_pixels.h"
+#include "ui/help_window_design.h"
 #include "ui/info_dialog.h"
 #include "ui/window_fonts.h"
 
 TForm3* Form3 = nullptr;
 
-namespace {
-
-// The window's designed place on the screen: its outer top-left corner, the
-// same whatever the main window's position.
-constexpr QPoint kFirstPosition{19, 168};
-
-}  // namespace
+namespace design = talvira::help_window_design;
 
 TForm3::TForm3(QWidget* parent)
-    : InfoDialog(QStringLiteral("Ayuda de Talvira"), QSize(455, 448), parent) {}
+    : InfoDialog(QStringLiteral("Ayuda de Talvira"), talvira::help_window_design::kClientSize,
+                 parent) {}
 
 void TForm3::CreateControls() {
   // The designed place is taken at the first showing, like the controls;
   // move() on a window not yet shown places the frame's corner.
-  move(talvira::LogicalPositionFor(kFirstPosition, screen()));
+  move(talvira::LogicalPositionFor(design::kFirstPosition, screen()));
 
   const QFont heading = talvira::WindowFont(13, true);
   const QFont note = talvira::WindowFont(11, true);
@@ -37,48 +33,48 @@ void TForm3::CreateControls() {
     return talvira::PlaceLabel(created, name, topLeft);
   };
 
-  Label1 =
-      label("Label1", "Modo A: Conversión de un valor de una escala a otra", {16, 16}, &heading);
+  Label1 = label("Label1", "Modo A: Conversión de un valor de una escala a otra", design::kLabel1,
+                 &heading);
   Label2 = label("Label2",
                  "1) Elija la escala del valor conocido de la lista desplegable \"Escala origen\"",
-                 {16, 48});
+                 design::kLabel2);
   Label3 =
       label("Label3", "2) Introduzca el valor conocido en el cuadro de texto \"Valor a convertir\"",
-            {16, 72});
+            design::kLabel3);
   Label4 = label("Label4",
                  "3) Elija la escala a la que desea convertir el valor de la lista desplegable "
                  "\"Escala destino\"",
-                 {16, 96});
+                 design::kLabel4);
   Label5 = label(
       "Label5",
       "4) Haga clic en el botón \"Calcular\" y el valor convertido a la nueva escala aparecerá en ",
-      {16, 120});
-  Label6 = label("Label6", " el cuadro de texto \"Resultado\"", {24, 144});
-  Label7 = label("Label7", "Modo B: Obtención de una escala desconocida a partir de", {16, 184},
-                 &heading);
-  Label8 = label("Label8", "  dos valores conocidos", {72, 200}, &heading);
+      design::kLabel5);
+  Label6 = label("Label6", " el cuadro de texto \"Resultado\"", design::kLabel6);
+  Label7 = label("Label7", "Modo B: Obtención de una escala desconocida a partir de",
+                 design::kLabel7, &heading);
+  Label8 = label("Label8", "  dos valores conocidos", design::kLabel8, &heading);
   Label9 = label(
       "Label9",
       "1) Elija la escala del primer valor conocido en la lista desplegable \"Escala origen\"",
-      {16, 232});
+      design::kLabel9);
   // Step 2 of mode B stands above step 3 although its label comes later.
   Label11 = label("Label11",
                   "2) Introduzca el valor conocido en el cuadro de texto \"Valor a convertir\"",
-                  {16, 256});
+                  design::kLabel11);
   Label10 = label("Label10",
                   "3) Introduzca el segundo valor conocido en el cuadro de texto \"Resultado\"",
-                  {16, 280});
-  Label12 =
-      label("Label12", "4) Seleccione \"?\" en la lista desplegable \"Escala destino\"", {16, 304});
+                  design::kLabel10);
+  Label12 = label("Label12", "4) Seleccione \"?\" en la lista desplegable \"Escala destino\"",
+                  design::kLabel12);
   Label13 = label(
       "Label13",
       "5) Haga clic en \"Calcular\" y la escala del segundo valor aparecera en \"Escala destino\"",
-      {16, 328});
-  Label14 = label("Label14", "NOTA: ", {16, 368}, &note);
+      design::kLabel13);
+  Label14 = label("Label14", "NOTA: ", design::kLabel14, &note);
   Label15 =
       label("Label15", "Si se desea utilizar una escala que no aparece en las listas desplegables",
-            {64, 368});
-  Label16 = label("Label16", "se puede escribir directamente en estas.", {64, 384});
+            design::kLabel15);
+  Label16 = label("Label16", "se puede escribir directamente en estas.", design::kLabel16);
 
-  Button1 = CreateButton1(QStringLiteral("Cerrar"), QRect(360, 408, 81, 25));
+  Button1 = CreateButton1(QStringLiteral("Cerrar"), design::kButton1);
 }

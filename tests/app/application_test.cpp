@@ -25,8 +25,10 @@
 #include "app/fault_report.h"
 #include "core/faults.h"
 #include "core/number_text.h"
+#include "identity/identity.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
+#include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
 #include "ui/glyph_button.h"
 
@@ -172,7 +174,7 @@ void TestApplication::faultReachesTheReport() {
   QCOMPARE(Fields(form), fields);
   QVERIFY(QWidget::mouseGrabber() == nullptr);
   QVERIFY(!form.BitBtn1->isDown());
-  QTRY_VERIFY(form.isActiveWindow());
+  TALVIRA_TRY_VERIFY(form.isActiveWindow());
 
   // The window goes on working, and so does the guard.
   SetFields(form, {"1/72", "1/144", "10", "0"});
@@ -280,7 +282,7 @@ void TestApplication::salirEndsTheProcessWithZero() {
 // The desktop matches the running window to its entry and icon by these.
 void TestApplication::desktopIdentity() {
   QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Talvira"));
-  QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Talvira"));
+  QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(talvira::identity::kAppId));
   const QIcon icon = QApplication::windowIcon();
   QVERIFY(!icon.isNull());
   QCOMPARE(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));

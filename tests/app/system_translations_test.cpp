@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <initializer_list>
@@ -139,25 +141,66 @@ class SystemTranslationsTest : public QObject {
   }
 
   // The program's own call: the locale from LANG and LANGUAGE, the
-  // translations from Qt's folder. Run by CTest under several locales, each
-  // with the button it expects in TALVIRA_TEST_EXPECTED_BUTTON.
+  // translations from Qt's folder. The locale is the process's from its
+  // start, so each row runs this test again in a process of its own.
+  void userLocaleDecides_data() {
+    QTest::addColumn<QStringList>("locale");  // NAME=value
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Spanish") << QStringList{"LANG=es_ES.UTF-8"} << "Aceptar";
+    QTest::newRow("C") << QStringList{"LANG=C"} << "OK";
+    QTest::newRow("English first in LANGUAGE")
+        << QStringList{"LANG=es_ES.UTF-8", "LANGUAGE=en:es"} << "OK";
+  }
+
   void userLocaleDecides() {
+    QFETCH(QStringList, locale);
+    QFETCH(QString, button);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"}) {
+      environment.remove(QString::fromLatin1(name));
+    }
+    for (const QString& variable : locale) {
+      environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                         variable.section(QLatin1Char('='), 1));
+    }
+    environment.insert(QStringLiteral("TALVIRA_TEST_EXPECTED_BUTTON"), button);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("faultButtonOfThisProcessLocale")});
+    QVERIFY(child.waitForFinished());
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+             child.readAll().constData());
+  }
+
+  // userLocaleDecides's child: the fault report's button under this
+  // process's locale is TALVIRA_TEST_EXPECTED_BUTTON.
+  void faultButtonOfThisProcessLocale() {
     const QString expected = qEnvironmentVariable("TALVIRA_TEST_EXPECTED_BUTTON");
     if (expected.isEmpty()) {
-      QSKIP("run by CTest under a given locale");
+      QSKIP("run by userLocaleDecides under a given locale");
     }
+    // As at start-up: the program's language first, then Qt's texts, which
+    // must still follow the user's locale.
+    talvira::SetProgramLanguage();
+    const auto back = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
     talvira::InstallQtTranslations(owner_.get());
     ModalHook answerer;
     talvira::ShowFaultReport("Floating point overflow");
     QCOMPARE(answerer.shown().size(), 1);
     QCOMPARE(answerer.shown()[0].buttons, QStringList{expected});
+    // What the accessibility bus reports as the application's locale.
+    QCOMPARE(QLocale().name(), QStringLiteral("es_ES"));
   }
 
   void leftToRightUnderRightToLeftLanguages_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("file");
-    QTest::newRow("Hebrew") << "he_IL" << "qtbase_he.qm";
-    QTest::newRow("Arabic") << "ar_EG" << "qtbase_ar.qm";
+    QTest::newRow("Hebrew") << "he_IL"
+                            << "qtbase_he.qm";
+    QTest::newRow("Arabic") << "ar_EG"
+                            << "qtbase_ar.qm";
   }
 
   // Qt's texts in the language, every window of the program left to right.

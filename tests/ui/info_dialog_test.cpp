@@ -8,12 +8,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <algorithm>
 #include <memory>
 
 #include "tests/ui/modal_hook.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/about_box_design.h"
+#include "ui/help_window_design.h"
 
 using talvira::testing::CloseBy;
 using talvira::testing::ModalHook;
@@ -39,8 +40,15 @@ class InfoDialogTest : public QObject {
     QTest::addColumn<Window>("window");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("About box") << Window::kAboutBox << "Acerca de..." << QSize(378, 259);
-    QTest::newRow("Help window") << Window::kHelpWindow << "Ayuda de Talvira" << QSize(455, 448);
+    // The controls that take the focus: the About box's links too, so that
+    // the keyboard reaches them.
+    QTest::addColumn<QStringList>("focusTakers");
+    QTest::newRow("About box") << Window::kAboutBox << "Acerca de..."
+                               << talvira::about_box_design::kClientSize
+                               << QStringList{"Button1", "Label4", "Label7"};
+    QTest::newRow("Help window") << Window::kHelpWindow << "Ayuda de Talvira"
+                                 << talvira::help_window_design::kClientSize
+                                 << QStringList{"Button1"};
   }
 
   void init() {
@@ -79,21 +87,24 @@ class InfoDialogTest : public QObject {
     QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(40, 15));
     QCOMPARE(otherClicks, 1);  // the click does reach an unblocked window
 
+    QFETCH_GLOBAL(QStringList, focusTakers);
     bool modal = false;
     bool focusOnButton1 = false;
-    bool onlyButton1TakesFocus = false;
+    QStringList takers;
     RunModal(*form_, [&] {
       modal = QApplication::activeModalWidget() == form_.get();
       focusOnButton1 = form_->focusWidget() == Button1();
-      const auto widgets = form_->findChildren<QWidget*>();
-      onlyButton1TakesFocus = std::all_of(widgets.begin(), widgets.end(), [this](const QWidget* w) {
-        return (w->focusPolicy() != Qt::NoFocus) == (w == Button1());
-      });
+      for (const QWidget* widget : form_->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() != Qt::NoFocus) {
+          takers << widget->objectName();
+        }
+      }
       QTest::mouseClick(other.windowHandle(), Qt::LeftButton, {}, QPoint(40, 15));
     });
     QVERIFY(modal);
     QVERIFY(focusOnButton1);
-    QVERIFY(onlyButton1TakesFocus);
+    takers.sort();
+    QCOMPARE(takers, focusTakers);
     QCOMPARE(otherClicks, 1);
     QVERIFY(!form_->isVisible());
   }
@@ -134,7 +145,7 @@ class InfoDialogTest : public QObject {
       QCOMPARE(first, desktop.topLeft() + centred);
     } else {
       // At its screen position, whatever the main window's.
-      QCOMPARE(first, QPoint(19, 168));
+      QCOMPARE(first, talvira::help_window_design::kFirstPosition);
     }
     QPoint second;
     RunModal(*form_, [&] { second = form_->frameGeometry().topLeft(); });

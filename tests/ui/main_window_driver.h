@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPoint>
 #include <QStringList>
 #include <QTest>
 
+#include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
 
 namespace talvira::testing {
@@ -38,11 +40,28 @@ inline void PressKey(QWidget* widget, Qt::Key key) {
   QCoreApplication::processEvents();
 }
 
-// Opens `menu` from the menu bar and picks `entry`, both by mouse.
+// Moves the pointer over `widget` from `from` to `to` in a few steps, as a
+// hand does.
+inline void MovePointer(QWidget* widget, QPoint from, QPoint to) {
+  constexpr int kSteps = 4;
+  for (int step = 1; step <= kSteps; ++step) {
+    QTest::mouseMove(widget, from + (to - from) * step / kSteps);
+  }
+}
+
+// Opens `menu` from the menu bar and picks `entry`, both by mouse, moving the
+// pointer onto each before clicking it as a user does. Qt 6.8 triggers a menu
+// entry only once the pointer has moved over it: a click on it with no move
+// before it, right after the one on the menu bar, does nothing there.
 inline void Choose(TForm1& form, QMenu* menu, QAction* entry) {
   QMenuBar* bar = form.MainMenu1;
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-  QTRY_VERIFY(menu->isVisible());
+  const QPoint title = bar->actionGeometry(menu->menuAction()).center();
+  MovePointer(bar, QPoint(0, title.y()), title);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, title);
+  TALVIRA_TRY_VERIFY(menu->isVisible());
+  // From the menu's title down into the menu, onto the entry.
+  MovePointer(menu, menu->mapFromGlobal(bar->mapToGlobal(title)),
+              menu->actionGeometry(entry).center());
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
   QCoreApplication::processEvents();
 }

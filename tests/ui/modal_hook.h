@@ -45,7 +45,7 @@ struct ShownWindow {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;  // a message box's buttons, in order
   bool ok_is_default_and_escape = false;
-  QRect frame;          // where the window stood, frame included
+  QRect frame;  // where the window stood, frame included
   Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
   QRect screen;         // the monitor it stood on
   QRect client;         // its client area, in its own coordinates

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/ui/try_verify.h"
+
 namespace {
 
 // Lets the keeper's review, and the platform's answers to what it did, run:
@@ -20,7 +22,7 @@ void Settle() {
     marker.setSingleShot(true);
     QObject::connect(&marker, &QTimer::timeout, &marker, [&reached] { reached = true; });
     marker.start(0);
-    QTRY_VERIFY(reached);
+    TALVIRA_TRY_VERIFY(reached);
   }
 }
 
@@ -99,7 +101,7 @@ void TestModalKeeper::keepsModalBoxesInReach() {
   QCOMPARE(main_window.isMinimized(),
            actions.contains(QStringLiteral("M-")) && !actions.contains(QStringLiteral("M+")));
   if (!box_minimised) {
-    QTRY_VERIFY(box.isActiveWindow());
+    TALVIRA_TRY_VERIFY(box.isActiveWindow());
   }
 }
 

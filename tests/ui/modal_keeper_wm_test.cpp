@@ -1,7 +1,8 @@
 // The program's four kinds of modal box minimised by a real window manager
-// (openbox in a virtual X server; run-under-openbox starts both). Each box
-// must come back once the user turns to the main window, as a taskbar entry
-// does, and once it is closed the main window must take input again.
+// (openbox in a virtual X server with a session bus; scripts/with-window-manager
+// starts them). Each box must come back once the user turns to the main
+// window, as a taskbar entry does, and once it is closed the main window must
+// take input again.
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 
 #include "app/application.h"
 #include "app/fault_report.h"
+#include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -28,9 +30,10 @@ using talvira::testing::ModalBox;
 
 namespace {
 
-// The window manager answers through the X server: generous, as a loaded
-// machine may be slow to round-trip.
-constexpr int kWindowManagerWait = 10000;
+// The window manager answers through the X server. Each wait ends on the
+// answer itself; the limit only ends a wait for one that never comes, and is
+// far beyond what a loaded two-core machine takes to round-trip.
+constexpr int kWindowManagerWait = 60000;
 
 // Returns once the box has been closed.
 void Open(ModalBox box) {
@@ -84,7 +87,7 @@ class TestModalKeeperUnderWindowManager : public QObject {
 
 void TestModalKeeperUnderWindowManager::initTestCase() {
   if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-    QSKIP("needs X and a window manager: run it through tests/ui/run-under-openbox");
+    QSKIP("needs X and a window manager: run it through scripts/with-window-manager");
   }
   box_open_.setSingleShot(true);
   box_open_.setInterval(0);
@@ -130,7 +133,7 @@ void TestModalKeeperUnderWindowManager::WhileTheBoxIsOpen() {
 
 void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
   QWidget* box = nullptr;
-  QTRY_VERIFY_WITH_TIMEOUT(
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(
       (box = QApplication::activeModalWidget()) != nullptr && IsOnScreenAndActive(*box),
       kWindowManagerWait);
   bool minimised = false;
@@ -141,10 +144,10 @@ void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
           });
 
   QVERIFY(AskWindowManager("windowminimize", *box));
-  QTRY_VERIFY2_WITH_TIMEOUT(minimised, "the window manager did not minimise the box",
-                            kWindowManagerWait);
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(minimised, "the window manager did not minimise the box",
+                                   kWindowManagerWait);
   QVERIFY(AskWindowManager("windowactivate", *Form1));
-  QTRY_VERIFY_WITH_TIMEOUT(IsOnScreenAndActive(*box), kWindowManagerWait);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(IsOnScreenAndActive(*box), kWindowManagerWait);
   QCOMPARE(QApplication::activeModalWidget(), box);
 }
 
@@ -152,14 +155,14 @@ void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
 // while a modal box blocks the window.
 void TestModalKeeperUnderWindowManager::MainWindowTakesInput() {
   QVERIFY(QApplication::activeModalWidget() == nullptr);
-  QTRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kWindowManagerWait);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kWindowManagerWait);
   const QRect archivo = Form1->MainMenu1->actionGeometry(Form1->Archivo1->menuAction());
   QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
                     Form1->MainMenu1->mapTo(Form1, archivo.center()));
-  QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == Form1->Archivo1,
-                           kWindowManagerWait);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == Form1->Archivo1,
+                                  kWindowManagerWait);
   Form1->Archivo1->close();
-  QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr, kWindowManagerWait);
 }
 
 int main(int argc, char* argv[]) {

@@ -18,6 +18,7 @@
 #include "tests/ui/command_stress.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
+#include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
 #include "ui/glyph_button.h"
 #include "ui/program_windows.h"
@@ -82,15 +83,18 @@ void TestStress::RequireResponsive() {
   QVERIFY(QApplication::activeModalWidget() == nullptr);
   QCOMPARE(QApplication::topLevelWidgets().size(), windows_before_);
   bool delivered = false;
-  QTimer::singleShot(0, form_, [&delivered] { delivered = true; });
-  QTRY_VERIFY(delivered);
+  QTimer queued;
+  queued.setSingleShot(true);
+  QObject::connect(&queued, &QTimer::timeout, form_, [&delivered] { delivered = true; });
+  queued.start(0);
+  TALVIRA_TRY_VERIFY(delivered);
 
   form_->ComboBox1->setEditText("1/72");
   form_->ComboBox2->setEditText("1/144");
   form_->Edit1->clear();
   QTest::keyClicks(form_->Edit1, "10");
   QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
-  QTRY_COMPARE(form_->Edit2->text(), QStringLiteral("5"));
+  TALVIRA_TRY_COMPARE(form_->Edit2->text(), QStringLiteral("5"));
   QVERIFY(hook_->TakeShown().isEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
 #include "ui/window_fonts.h"
 
@@ -88,7 +89,7 @@ void TestTextField::blinkingCaretLeavesTheFieldAlone() {
   QLineEdit* edit = field(form);
   edit->setText(LongText(qsizetype{1000} * 1000));
   edit->setFocus();
-  QTRY_VERIFY(edit->hasFocus());
+  TALVIRA_TRY_VERIFY(edit->hasFocus());
   QTest::qWait(kFlashTime);  // the painting that shows the text and the caret
 
   PaintCounter counter(edit);
@@ -143,13 +144,13 @@ void TestTextField::caretBlinks() {
   window.show();
   QVERIFY(QTest::qWaitForWindowActive(&window));
   field.setFocus();
-  QTRY_VERIFY(field.Caret()->isVisible());
+  TALVIRA_TRY_VERIFY(field.Caret()->isVisible());
 
   const QImage first = Shown(field);
-  QTRY_VERIFY_WITH_TIMEOUT(Shown(field) != first, kFlashTime);
-  QTRY_VERIFY_WITH_TIMEOUT(Shown(field) == first, kFlashTime);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(Shown(field) != first, kFlashTime);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(Shown(field) == first, kFlashTime);
   field.clearFocus();
-  QTRY_VERIFY(!field.Caret()->isVisible());
+  TALVIRA_TRY_VERIFY(!field.Caret()->isVisible());
 }
 
 QTEST_MAIN(TestTextField)

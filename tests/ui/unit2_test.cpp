@@ -13,6 +13,7 @@
 #include "links/open_link.h"
 #include "tests/ui/modal_hook.h"
 #include "tests/ui/url_recorder.h"
+#include "ui/about_box_design.h"
 #include "ui/link_label.h"
 
 using talvira::testing::RunModal;
@@ -53,6 +54,7 @@ class TForm2Test : public QObject {
   }
 
   void controls_data() {
+    namespace design = talvira::about_box_design;
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("topLeft");
     QTest::addColumn<QString>("text");
@@ -61,20 +63,20 @@ class TForm2Test : public QObject {
     QTest::addColumn<bool>("link");
     const QString mail = talvira::ContactMailAddress();
     const QString web = talvira::WebPageAddress();
-    QTest::newRow("title") << "Label1" << QPoint(24, 88) << "Talvira 1.1" << 27 << true << false;
-    QTest::newRow("copyright") << "Label3" << QPoint(24, 128) << "Copyright © 2004 Dalmo (Rivesca)"
+    QTest::newRow("title") << "Label1" << design::kLabel1 << "Talvira 1.1" << 27 << true << false;
+    QTest::newRow("copyright") << "Label3" << design::kLabel3 << "Copyright © 2004 Dalmo (Rivesca)"
                                << 11 << false << false;
     QTest::newRow("free to pass on")
-        << "Label2" << QPoint(24, 144) << "Este programa es de libre distribución" << 11 << false
+        << "Label2" << design::kLabel2 << "Este programa es de libre distribución" << 11 << false
         << false;
     QTest::newRow("contact prompt")
-        << "Label5" << QPoint(24, 160)
+        << "Label5" << design::kLabel5
         << "Para cualquier duda o sugerencia póngase en contacto en:" << 11 << false << false;
     QTest::newRow("mail link, the plain address")
-        << "Label4" << QPoint(40, 176) << mail << 11 << false << true;
+        << "Label4" << design::kLabel4 << mail << 11 << false << true;
     QTest::newRow("more information")
-        << "Label6" << QPoint(24, 192) << "Más información en:" << 11 << false << false;
-    QTest::newRow("web link") << "Label7" << QPoint(40, 208) << web << 11 << false << true;
+        << "Label6" << design::kLabel6 << "Más información en:" << 11 << false << false;
+    QTest::newRow("web link") << "Label7" << design::kLabel7 << web << 11 << false << true;
   }
 
   void controls() {
@@ -102,10 +104,11 @@ class TForm2Test : public QObject {
   }
 
   void okButtonAndBanner() {
+    namespace design = talvira::about_box_design;
     RunModal(*form_, [] {});
-    QCOMPARE(form_->Button1->geometry(), QRect(296, 224, 73, 25));
+    QCOMPARE(form_->Button1->geometry(), design::kButton1);
     QCOMPARE(form_->Button1->text(), QStringLiteral("OK"));
-    QCOMPARE(form_->Image1->geometry(), QRect(24, 8, 329, 73));
+    QCOMPARE(form_->Image1->geometry(), design::kImage1);
     QCOMPARE(form_->Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QCOMPARE(form_->Image1->pixmap().size(), QSize(328, 70));
   }

@@ -1,0 +1,297 @@
+// What a screen reader is told beyond the focused control: the outcome of
+// each converter command, and the About box's facts and links.
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "core/number_text.h"
+#include "links/open_link.h"
+#include "tests/ui/main_window_driver.h"
+#include "tests/ui/modal_hook.h"
+#include "tests/ui/spoken_recorder.h"
+#include "tests/ui/url_recorder.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/command_announcement.h"
+#include "ui/glyph_button.h"
+#include "ui/link_label.h"
+#include "ui/program_windows.h"
+
+using talvira::testing::Click;
+using talvira::testing::Fields;
+using talvira::testing::ModalHook;
+using talvira::testing::RunModal;
+using talvira::testing::SetFields;
+using talvira::testing::SpokenRecorder;
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object);
+}
+
+// A window manager hands the box the activation, and with it the focus, a
+// moment after it shows.
+bool Active(QWidget& box) {
+  return QTest::qWaitForWindowActive(&box) && QApplication::focusWidget() != nullptr;
+}
+
+}  // namespace
+
+class SpokenTest : public QObject {
+  Q_OBJECT
+  std::unique_ptr<talvira::ProgramWindows> windows_;
+  TForm1* form_ = nullptr;
+
+ private slots:
+  void initTestCase() {
+    QLocale::setDefault(QLocale::c());
+    talvira::SetDecimalSeparator('.');
+  }
+
+  void init() {
+    windows_ = std::make_unique<talvira::ProgramWindows>();
+    form_ = &windows_->MainWindow();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+  }
+
+  void cleanup() {
+    form_ = nullptr;
+    windows_.reset();
+  }
+
+  void wording_data() {
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("nothing written") << QStringList{} << QStringList{} << true << "";
+    QTest::newRow("one field") << QStringList{"Resultado"} << QStringList{"5"} << false
+                               << "Resultado: 5";
+    QTest::newRow("two fields") << QStringList{"Escala destino", "Resultado"}
+                                << QStringList{"1/2", "3"} << false
+                                << "Escala destino: 1/2, Resultado: 3";
+    QTest::newRow("all reset") << QStringList{"A", "B", "C", "D"}
+                               << QStringList{"1/1", "1/1", "0", "0"} << true
+                               << "Todos los campos restablecidos a sus valores por defecto";
+    QTest::newRow("some reset") << QStringList{"Valor a convertir", "Resultado"}
+                                << QStringList{"0", "0"} << true
+                                << "Valor a convertir y Resultado restablecidos a sus valores "
+                                   "por defecto";
+    QTest::newRow("three reset") << QStringList{"A", "B", "C"} << QStringList{"0", "0", "0"} << true
+                                 << "A, B y C restablecidos a sus valores por defecto";
+  }
+
+  void wording() {
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, texts);
+    QFETCH(bool, reset);
+    QFETCH(QString, spoken);
+    std::vector<talvira::FieldWrite> writes;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+      writes.push_back({labels[i], texts[i]});
+    }
+    QCOMPARE(talvira::CommandAnnouncement(writes, reset, 4), spoken);
+  }
+
+  // Every command through the window, by button and by menu, with what the
+  // fields end up holding so that a wrong announcement cannot hide a wrong
+  // command.
+  void commandsAreSpoken_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<bool>("calcular");  // else the reset
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("spoken");
+    const QString all = QStringLiteral("Todos los campos restablecidos a sus valores por defecto");
+    QTest::newRow("mode A result") << QStringList{"1/72", "1/35", "10", "0"} << false << true
+                                   << QStringList{"1/72", "1/35", "10", "20.5714285714286"}
+                                   << QStringList{"Resultado: 20.5714285714286"};
+    QTest::newRow("mode A result, menu")
+        << QStringList{"1/72", "1/144", "10", "0"} << true << true
+        << QStringList{"1/72", "1/144", "10", "5"} << QStringList{"Resultado: 5"};
+    QTest::newRow("the same result again is spoken again")
+        << QStringList{"1/1", "1/1", "0", "0"} << false << true
+        << QStringList{"1/1", "1/1", "0", "0"} << QStringList{"Resultado: 0"};
+    QTest::newRow("mode B scale") << QStringList{"1/72", "?", "10", "5"} << false << true
+                                  << QStringList{"1/72", "1/144", "10", "5"}
+                                  << QStringList{"Escala destino: 1/144"};
+    QTest::newRow("mode A input error resets all")
+        << QStringList{"1/72", "1/144", "abc", "3"} << false << true
+        << QStringList{"1/1", "1/1", "0", "0"} << QStringList{all};
+    QTest::newRow("mode B input error resets the values")
+        << QStringList{"abc", "?", "10", "5"} << true << true << QStringList{"abc", "?", "0", "0"}
+        << QStringList{"Valor a convertir y Resultado restablecidos a sus valores por defecto"};
+    QTest::newRow("an error that writes nothing says nothing beyond its dialog")
+        << QStringList{"1/0", "1/2", "1", "0"} << false << true
+        << QStringList{"1/0", "1/2", "1", "0"} << QStringList{};
+    QTest::newRow("Borrar") << QStringList{"1/72", "1/2", "1", "4"} << false << false
+                            << QStringList{"1/1", "1/1", "0", "0"} << QStringList{all};
+    QTest::newRow("Borrar todo") << QStringList{"1/72", "1/2", "1", "4"} << true << false
+                                 << QStringList{"1/1", "1/1", "0", "0"} << QStringList{all};
+  }
+
+  void commandsAreSpoken() {
+    QFETCH(QStringList, fields);
+    QFETCH(bool, menu);
+    QFETCH(bool, calcular);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, spoken);
+    SetFields(*form_, fields);
+    SpokenRecorder recorder;
+    ModalHook hook;
+    if (menu) {
+      // By its access keys, as a keyboard user reaches it.
+      QTest::keyClick(form_, Qt::Key_O, Qt::AltModifier);
+      QTRY_VERIFY(form_->Operaciones1->isVisible());
+      QTest::keyClick(form_->Operaciones1, calcular ? Qt::Key_C : Qt::Key_B);
+      QTRY_VERIFY(!form_->Operaciones1->isVisible());
+      QCoreApplication::processEvents();
+    } else {
+      Click(calcular ? form_->BitBtn1 : form_->BitBtn2);
+    }
+    QCOMPARE(Fields(*form_), after);
+    // After an error dialog the text waits for the main window to be active.
+    QTRY_COMPARE(SpokenRecorder::Texts(), spoken);
+    // Nothing for the eye: the focus stays put and no widget appears.
+    QCOMPARE(QApplication::activeWindow(), form_);
+  }
+
+  // A command announces what it wrote once, not again with the next one.
+  void eachCommandSpeaksOnce() {
+    SpokenRecorder recorder;
+    Click(form_->BitBtn1);
+    Click(form_->BitBtn2);
+    QCOMPARE(
+        SpokenRecorder::Texts(),
+        (QStringList{"Resultado: 0", "Todos los campos restablecidos a sus valores por defecto"}));
+  }
+
+  // The box as a screen reader reads it when it opens: the labels of three
+  // words or more that name nothing else. The version and both addresses
+  // must be among them.
+  void aboutBoxFactsAreReadOnOpening_data() {
+    QTest::addColumn<QString>("fact");
+    QTest::newRow("name and version") << "Talvira, versión 1.1";
+    QTest::newRow("mail address") << talvira::ContactMailAddress();
+    QTest::newRow("web address") << talvira::WebPageAddress();
+  }
+
+  void aboutBoxFactsAreReadOnOpening() {
+    QFETCH(QString, fact);
+    TForm2& box = windows_->AboutBox();
+    QStringList read;
+    RunModal(box, [&] {
+      for (QLabel* label : box.findChildren<QLabel*>()) {
+        QAccessibleInterface* shown = Accessible(label);
+        const QString name = shown->text(QAccessible::Name);
+        if (shown->role() == QAccessible::StaticText && shown->relations().isEmpty() &&
+            name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3) {
+          read << name;
+        }
+      }
+    });
+    QVERIFY2(read.join(QLatin1Char('\n')).contains(fact), qPrintable(read.join(" | ")));
+  }
+
+  // Tab after OK reaches the mail link, then the web link, then OK again;
+  // Enter or space on a link opens it as a click does; the box stays open.
+  void aboutBoxLinksByKeyboard_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opened");  // empty when the key opens nothing
+    const QString mail = QStringLiteral("mailto:") + talvira::ContactMailAddress();
+    const QString web = talvira::WebPageAddress();
+    QTest::newRow("mail, Enter") << 1 << "Label4" << int(Qt::Key_Return) << mail;
+    QTest::newRow("mail, keypad Enter") << 1 << "Label4" << int(Qt::Key_Enter) << mail;
+    QTest::newRow("mail, space") << 1 << "Label4" << int(Qt::Key_Space) << mail;
+    QTest::newRow("web, Enter") << 2 << "Label7" << int(Qt::Key_Return) << web;
+    QTest::newRow("web, space") << 2 << "Label7" << int(Qt::Key_Space) << web;
+    QTest::newRow("web, a letter opens nothing") << 2 << "Label7" << int(Qt::Key_A) << "";
+    QTest::newRow("back to OK") << 3 << "Button1" << int(Qt::Key_unknown) << "";
+  }
+
+  void aboutBoxLinksByKeyboard() {
+    QFETCH(int, tabs);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QString, opened);
+    talvira::testing::UrlRecorder desktop;
+    TForm2& box = windows_->AboutBox();
+    QString reached;
+    bool stillOpen = false;
+    RunModal(box, [&] {
+      if (!Active(box)) {
+        return;
+      }
+      for (int i = 0; i < tabs; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      reached = QApplication::focusWidget()->objectName();
+      if (key != Qt::Key_unknown) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+      }
+      stillOpen = box.isVisible();
+    });
+    QCOMPARE(reached, focused);
+    QCOMPARE(desktop.opened, opened.isEmpty() ? QStringList{} : QStringList{opened});
+    QVERIFY(stillOpen);
+  }
+
+  // A link is a link to a screen reader, named by its address, and its
+  // press action opens it; a click opens it without taking the focus.
+  void aboutBoxLinksToAssistiveTechnology() {
+    talvira::testing::UrlRecorder desktop;
+    TForm2& box = windows_->AboutBox();
+    QString role;
+    QString name;
+    QWidget* focusAfterClick = nullptr;
+    RunModal(box, [&] {
+      if (!Active(box)) {
+        return;
+      }
+      QAccessibleInterface* link = Accessible(box.Label7);
+      role = link->role() == QAccessible::Link ? "link" : "other";
+      name = link->text(QAccessible::Name);
+      link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      QTest::mouseClick(box.Label4, Qt::LeftButton);
+      focusAfterClick = QApplication::focusWidget();
+    });
+    QCOMPARE(role, QStringLiteral("link"));
+    QCOMPARE(name, talvira::WebPageAddress());
+    QCOMPARE(desktop.opened,
+             (QStringList{talvira::WebPageAddress(), "mailto:" + talvira::ContactMailAddress()}));
+    QCOMPARE(focusAfterClick, box.Button1);
+  }
+
+  // A focus frame shows on the focused link and only there: at rest the
+  // link looks as before.
+  void focusedLinkShowsAFrame() {
+    TForm2& box = windows_->AboutBox();
+    QImage rest;
+    QImage focused;
+    QImage left;
+    RunModal(box, [&] {
+      if (!Active(box)) {
+        return;
+      }
+      rest = box.Label4->grab().toImage();
+      QTest::keyClick(box.Button1, Qt::Key_Tab);
+      focused = box.Label4->grab().toImage();
+      QTest::keyClick(box.Label4, Qt::Key_Tab);
+      left = box.Label4->grab().toImage();
+    });
+    QVERIFY(!rest.isNull());
+    QVERIFY(focused != rest);
+    QCOMPARE(left, rest);
+  }
+};
+
+QTEST_MAIN(SpokenTest)
+#include "spoken_test.moc"
