@@ -103,7 +103,8 @@ void TestBoxOwnerUnderWindowManager::boxGoesDownAndComesUpWithTheMainWindow() {
   box_open_.start();
   open();
   QVERIFY(QApplication::activeModalWidget() == nullptr);
-  QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen(*Form1) && Form1->isActiveWindow(), kWindowManagerWait);
+  QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen(*Form1) && QApplication::activeWindow() == Form1,
+                           kWindowManagerWait);
 }
 
 // Runs inside the box's own event loop. Closes the box and brings the main
@@ -121,6 +122,8 @@ void TestBoxOwnerUnderWindowManager::WhileTheBoxIsOpen() {
   });
   QTRY_VERIFY_WITH_TIMEOUT((box = QApplication::activeModalWidget()) != nullptr && IsOnScreen(*box),
                            kWindowManagerWait);
+  QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == box,
+                            "the box did not take the activation", kWindowManagerWait);
   const WId owner = TransientFor(*box);
 
   QVERIFY(AskWindowManager("windowminimize", *Form1));
@@ -130,7 +133,7 @@ void TestBoxOwnerUnderWindowManager::WhileTheBoxIsOpen() {
 
   QVERIFY(AskWindowManager("windowactivate", *Form1));
   QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen(*Form1), kWindowManagerWait);
-  QTRY_VERIFY2_WITH_TIMEOUT(IsOnScreen(*box) && box->isActiveWindow(),
+  QTRY_VERIFY2_WITH_TIMEOUT(IsOnScreen(*box) && QApplication::activeWindow() == box,
                             "the box did not come back over the main window", kWindowManagerWait);
   QCOMPARE(owner, Form1->winId());
 }
