@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/fault_report.h"
+#include "app/regional_settings_watch.h"
 #include "core/faults.h"
 #include "core/number_text.h"
 #include "ui/modal_keeper.h"
@@ -55,6 +56,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // spares the start-up Qt's ICO plugin.
   setWindowIcon(QIcon(QStringLiteral(":/talvira/talvira-32.png")));
   new ModalKeeper(this);
+  WatchRegionalSettings(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

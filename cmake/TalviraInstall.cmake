@@ -89,6 +89,15 @@ if(TARGET talvira)
   endif()
 endif()
 
+# Windows installer ---------------------------------------------------------------
+
+# The NSIS script; scripts/build-windows stages the files and runs makensis
+# on it.
+if(WIN32)
+  configure_file("${_talvira_resources}/windows/talvira.nsi.in"
+    "${_talvira_generated}/windows/talvira.nsi" @ONLY)
+endif()
+
 # Debian package (cpack -G DEB) --------------------------------------------------
 
 set(CPACK_GENERATOR "DEB")

@@ -122,10 +122,10 @@ void TForm1::CreateControls(QWidget* client) {
   Image1->move(0, 0);
   Image1->adjustSize();
 
-  Label1 = CaptionLabel(QStringLiteral("Escala origen"), design::kLabel1, client);
-  Label2 = CaptionLabel(QStringLiteral("Escala destino"), design::kLabel2, client);
-  Label3 = CaptionLabel(QStringLiteral("Valor a convertir"), design::kLabel3, client);
-  Label4 = CaptionLabel(QStringLiteral("Resultado"), design::kLabel4, client);
+  Label1 = CaptionLabel(QStringLiteral("Escala origen"), design::LabelPlace(1), client);
+  Label2 = CaptionLabel(QStringLiteral("Escala destino"), design::LabelPlace(2), client);
+  Label3 = CaptionLabel(QStringLiteral("Valor a convertir"), design::LabelPlace(3), client);
+  Label4 = CaptionLabel(QStringLiteral("Resultado"), design::LabelPlace(4), client);
 
   SpeedButton1 = new talvira::HotArea(QStringLiteral("Ir a la web de Dalmo (Rivesca)"), client);
   SpeedButton1->setGeometry(design::kSpeedButton1);

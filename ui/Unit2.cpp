@@ -32,20 +32,20 @@ void TForm2::CreateControls() {
 
   Label1 = new QLabel(QStringLiteral("Talvira 1.1"), this);
   Label1->setFont(talvira::ArialBoldFont(27));
-  PlaceLabel(Label1, "Label1", design::kLabel1);
+  PlaceLabel(Label1, "Label1", design::LabelPlace(1));
   Label3 = PlaceLabel(new QLabel(QStringLiteral("Copyright © 2004 Dalmo (Rivesca)"), this),
-                      "Label3", design::kLabel3);
+                      "Label3", design::LabelPlace(3));
   Label2 = PlaceLabel(new QLabel(QStringLiteral("Este programa es de libre distribución"), this),
-                      "Label2", design::kLabel2);
+                      "Label2", design::LabelPlace(2));
   Label4 = new talvira::LinkLabel(talvira::ContactMailAddress(), this);
-  PlaceLabel(Label4, "Label4", design::kLabel4);
+  PlaceLabel(Label4, "Label4", design::LabelPlace(4));
   Label5 = PlaceLabel(
       new QLabel(QStringLiteral("Para cualquier duda o sugerencia póngase en contacto en:"), this),
-      "Label5", design::kLabel5);
+      "Label5", design::LabelPlace(5));
   Label6 = PlaceLabel(new QLabel(QStringLiteral("Más información en:"), this), "Label6",
-                      design::kLabel6);
+                      design::LabelPlace(6));
   Label7 = new talvira::LinkLabel(talvira::WebPageAddress(), this);
-  PlaceLabel(Label7, "Label7", design::kLabel7);
+  PlaceLabel(Label7, "Label7", design::LabelPlace(7));
 
   Button1 = CreateButton1(QStringLiteral("OK"), design::kButton1);
   // The links come after the button, mail then web.

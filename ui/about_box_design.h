@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <array>
+#include <cstddef>
 
 namespace talvira::about_box_design {
 
@@ -14,13 +16,13 @@ inline constexpr QSize kClientSize{378, 259};
 inline constexpr QRect kImage1{24, 8, 329, 73};  // the banner
 inline constexpr QRect kButton1{296, 224, 73, 25};
 
-// The captions' and links' top-left corners; each is as large as its text.
-inline constexpr QPoint kLabel1{24, 88};
-inline constexpr QPoint kLabel3{24, 128};
-inline constexpr QPoint kLabel2{24, 144};
-inline constexpr QPoint kLabel5{24, 160};
-inline constexpr QPoint kLabel4{40, 176};
-inline constexpr QPoint kLabel6{24, 192};
-inline constexpr QPoint kLabel7{40, 208};
+// The top-left corners of Label1 to Label7, by number; each is as large as
+// its text.
+inline constexpr std::array<QPoint, 7> kLabels = {QPoint(24, 88),  QPoint(24, 144), QPoint(24, 128),
+                                                  QPoint(40, 176), QPoint(24, 160), QPoint(24, 192),
+                                                  QPoint(40, 208)};
+constexpr QPoint LabelPlace(int number) {
+  return kLabels.at(static_cast<std::size_t>(number - 1));
+}
 
 }  // namespace talvira::about_box_design

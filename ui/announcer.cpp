@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
+#include <utility>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleObject>
@@ -47,7 +48,6 @@ class Notice : public QAccessibleObject {
  private:
   QWidget* window_;
   QString text_;
-  QTimer later_;
 };
 
 void Speak(QWidget& window, const QString& text) {
@@ -71,15 +71,23 @@ void Speak(QWidget& window, const QString& text) {
 #endif
 
 // Holds a text until its window is active again, then speaks it once the
-// activation's own events have gone out.
+// activation's own events have gone out. A window has at most one: a newer
+// text replaces the one still waiting, so that a window left inactive
+// through many commands keeps neither a pile of texts nor a filter for each,
+// and on its return the user hears what the fields hold now.
 class WhenActive : public QObject {
  public:
+  static constexpr const char* kName = "talvira-pending-announcement";
+
   WhenActive(QWidget& window, QString text)
       : QObject(&window), window_(&window), text_(std::move(text)) {
+    setObjectName(QLatin1String(kName));
     later_.setSingleShot(true);
     connect(&later_, &QTimer::timeout, this, &WhenActive::SpeakAndGo);
     window.installEventFilter(this);
   }
+
+  void SetText(QString text) { text_ = std::move(text); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -92,6 +100,8 @@ class WhenActive : public QObject {
 
  private:
   void SpeakAndGo() {
+    // Spoken: a text that comes after this is no longer this one's to hold.
+    setObjectName(QString());
     Speak(*window_, text_);
     deleteLater();
   }
@@ -104,7 +114,13 @@ class WhenActive : public QObject {
 }  // namespace
 
 void Announce(QWidget& window, const QString& text) {
-  if (window.isActiveWindow()) {
+  // A text still waiting, even one about to go out, takes the newer text, so
+  // that the two are never spoken out of order.
+  auto* waiting = dynamic_cast<WhenActive*>(
+      window.findChild<QObject*>(QLatin1String(WhenActive::kName), Qt::FindDirectChildrenOnly));
+  if (waiting != nullptr) {
+    waiting->SetText(text);
+  } else if (window.isActiveWindow()) {
     Speak(window, text);
   } else {
     new WhenActive(window, text);

@@ -12,7 +12,8 @@ namespace talvira {
 // Speaks `text` for `window` (a top-level window). While another window is
 // active, as right after a modal dialog has handed the activation back, the
 // text waits until `window` is active again: the screen reader reads the
-// window and its focused control on activation and would cut it off.
+// window and its focused control on activation and would cut it off. A
+// newer text replaces one still waiting: the user hears what is true now.
 void Announce(QWidget& window, const QString& text);
 
 }  // namespace talvira

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <array>
+#include <cstddef>
 
 namespace talvira::help_window_design {
 
@@ -16,22 +18,15 @@ inline constexpr QPoint kFirstPosition{19, 168};
 
 inline constexpr QRect kButton1{360, 408, 81, 25};
 
-// The texts' top-left corners; each is as large as its text.
-inline constexpr QPoint kLabel1{16, 16};
-inline constexpr QPoint kLabel2{16, 48};
-inline constexpr QPoint kLabel3{16, 72};
-inline constexpr QPoint kLabel4{16, 96};
-inline constexpr QPoint kLabel5{16, 120};
-inline constexpr QPoint kLabel6{24, 144};
-inline constexpr QPoint kLabel7{16, 184};
-inline constexpr QPoint kLabel8{72, 200};
-inline constexpr QPoint kLabel9{16, 232};
-inline constexpr QPoint kLabel11{16, 256};  // step 2 of mode B, above step 3
-inline constexpr QPoint kLabel10{16, 280};
-inline constexpr QPoint kLabel12{16, 304};
-inline constexpr QPoint kLabel13{16, 328};
-inline constexpr QPoint kLabel14{16, 368};
-inline constexpr QPoint kLabel15{64, 368};
-inline constexpr QPoint kLabel16{64, 384};
+// The top-left corners of Label1 to Label16, by number: Label11, step 2 of
+// mode B, stands above Label10. Each text is as large as its text.
+inline constexpr std::array<QPoint, 16> kLabels = {
+    QPoint(16, 16),  QPoint(16, 48),  QPoint(16, 72),  QPoint(16, 96),
+    QPoint(16, 120), QPoint(24, 144), QPoint(16, 184), QPoint(72, 200),
+    QPoint(16, 232), QPoint(16, 280), QPoint(16, 256), QPoint(16, 304),
+    QPoint(16, 328), QPoint(16, 368), QPoint(64, 368), QPoint(64, 384)};
+constexpr QPoint LabelPlace(int number) {
+  return kLabels.at(static_cast<std::size_t>(number - 1));
+}
 
 }  // namespace talvira::help_window_design

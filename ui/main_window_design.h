@@ -5,14 +5,19 @@
 
 #include <QPoint>
 #include <QRect>
+#include <array>
+#include <cstddef>
 
 namespace talvira::main_window_design {
 
-// The captions' top-left corners; each caption is as large as its text.
-inline constexpr QPoint kLabel1{56, 24};   // "Escala origen"
-inline constexpr QPoint kLabel2{200, 24};  // "Escala destino"
-inline constexpr QPoint kLabel3{56, 80};   // "Valor a convertir"
-inline constexpr QPoint kLabel4{216, 80};  // "Resultado"
+// The top-left corners of the captions Label1 to Label4, by number: "Escala
+// origen", "Escala destino", "Valor a convertir" and "Resultado". Each is as
+// large as its text.
+inline constexpr std::array<QPoint, 4> kLabels = {QPoint(56, 24), QPoint(200, 24), QPoint(56, 80),
+                                                  QPoint(216, 80)};
+constexpr QPoint LabelPlace(int number) {
+  return kLabels.at(static_cast<std::size_t>(number - 1));
+}
 
 // The hot area lies over the maker's banner in the photograph.
 inline constexpr QRect kSpeedButton1{344, 8, 233, 57};

@@ -9,10 +9,22 @@ namespace {
 
 // Chosen once, by name: asking Qt for a family that is missing makes every
 // lookup run fontconfig's fallback search over all fonts, which costs the
-// start-up more than the whole font list does.
-QString InstalledOrStandIn(const QString& designed) {
-  return QFontDatabase::families().contains(designed) ? designed
-                                                      : QStringLiteral("Liberation Sans");
+// start-up more than the whole font list does. The designed family counts
+// only as an outline font: Windows has "MS Sans Serif" as a bitmap font of a
+// few fixed sizes, and Qt's Windows engine asks for those by their character
+// height, so an 11-pixel request lands on the 10-point size (16 pixels high,
+// "Escala origen" 96 pixels wide in bold against a designed 13 and 78).
+QString InstalledOrStandIn(const QString& designed, const QStringList& stand_ins) {
+  const QStringList installed = QFontDatabase::families();
+  if (installed.contains(designed) && QFontDatabase::isSmoothlyScalable(designed)) {
+    return designed;
+  }
+  for (const QString& family : stand_ins) {
+    if (installed.contains(family)) {
+      return family;
+    }
+  }
+  return stand_ins.last();
 }
 
 QFont SizedFont(const QString& family, int pixel_size, bool bold) {
@@ -25,12 +37,17 @@ QFont SizedFont(const QString& family, int pixel_size, bool bold) {
 }  // namespace
 
 QFont WindowFont(int pixel_size, bool bold) {
-  static const QString family = InstalledOrStandIn(QStringLiteral("MS Sans Serif"));
+  // Tahoma, Windows' dialog font since 2000, has the designed metrics at 11
+  // pixels: text 13 pixels high, "Escala origen" 78 wide in bold.
+  static const QString family =
+      InstalledOrStandIn(QStringLiteral("MS Sans Serif"),
+                         {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
   return SizedFont(family, pixel_size, bold);
 }
 
 QFont ArialBoldFont(int pixel_size) {
-  static const QString family = InstalledOrStandIn(QStringLiteral("Arial"));
+  static const QString family =
+      InstalledOrStandIn(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
   return SizedFont(family, pixel_size, true);
 }
 

@@ -207,10 +207,12 @@ class DisplayOpeningTest : public QObject {
     program.start(QStringLiteral(TALVIRA_PROGRAM), {});
     QVERIFY(program.waitForStarted());
     // Waits for the window itself, on X or on Wayland, rather than for a
-    // time after which the program is presumed to have opened it.
+    // time after which the program is presumed to have opened it. The client
+    // library names an object "interface@id" up to 1.22 (Debian 12) and
+    // "interface#id" from 1.23 (Debian 13).
     const QRegularExpression drawn_on_wayland(
         QStringLiteral(
-            "xdg_toplevel@\\d+\\.set_title\\(\"Talvira\"\\).*wl_surface@\\d+\\.commit\\(\\)"),
+            "xdg_toplevel[@#]\\d+\\.set_title\\(\"Talvira\"\\).*wl_surface[@#]\\d+\\.commit\\(\\)"),
         QRegularExpression::DotMatchesEverythingOption);
     QString standard_error;
     bool seen_on_x = false;

@@ -3,6 +3,9 @@
 // starts them). Each box must come back once the user turns to the main
 // window, as a taskbar entry does, and once it is closed the main window must
 // take input again.
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,7 +13,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "app/application.h"
 #include "app/fault_report.h"
@@ -34,6 +39,68 @@ namespace {
 // answer itself; the limit only ends a wait for one that never comes, and is
 // far beyond what a loaded two-core machine takes to round-trip.
 constexpr int kWindowManagerWait = 60000;
+
+// What the X server reported to the program about its windows, in order: the
+// input focus arriving, and windows unmapped. The widgets do not see all of
+// it. Qt hands a focus that lands on a blocked window on to the modal box by
+// a request of its own, and it reads a window's state only when it gets to
+// the change, by which time the box may be back.
+class WindowEventLog : public QAbstractNativeEventFilter {
+ public:
+  enum class Kind { kFocusIn, kUnmapped };
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
+    if (type != "xcb_generic_event_t") {
+      return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    const int response = event->response_type & 0x7f;
+    if (response == XCB_FOCUS_IN) {
+      // The same focus changes as Qt takes: none from grabs or the pointer.
+      const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+      if (focus->mode != XCB_NOTIFY_MODE_GRAB && focus->detail != XCB_NOTIFY_DETAIL_POINTER) {
+        entries_.push_back({Kind::kFocusIn, focus->event});
+      }
+    } else if (response == XCB_UNMAP_NOTIFY) {
+      const auto* unmap = static_cast<const xcb_unmap_notify_event_t*>(message);
+      entries_.push_back({Kind::kUnmapped, unmap->window});
+    }
+    return false;
+  }
+
+  std::size_t Size() const { return entries_.size(); }
+
+  // Whether it happened to `window` after the first `from` entries.
+  bool Since(std::size_t from, Kind kind, const QWidget& window) const {
+    for (std::size_t index = from; index < entries_.size(); ++index) {
+      if (entries_[index].kind == kind && entries_[index].window == window.winId()) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool LastFocused(const QWidget& window) const {
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+      if (entry->kind == Kind::kFocusIn) {
+        return entry->window == window.winId();
+      }
+    }
+    return false;
+  }
+
+ private:
+  struct Entry {
+    Kind kind;
+    xcb_window_t window;
+  };
+  std::vector<Entry> entries_;
+};
+
+WindowEventLog& TheLog() {
+  static WindowEventLog log;
+  return log;
+}
 
 // Returns once the box has been closed.
 void Open(ModalBox box) {
@@ -146,10 +213,26 @@ void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
             minimised = minimised || state == Qt::WindowMinimized;
           });
 
+  const std::size_t before_minimising = TheLog().Size();
   QVERIFY(AskWindowManager("windowminimize", *box));
-  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(minimised, "the window manager did not minimise the box",
-                                   kWindowManagerWait);
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(
+      minimised || TheLog().Since(before_minimising, WindowEventLog::Kind::kUnmapped, *box),
+      "the window manager did not minimise the box", kWindowManagerWait);
+  // Settled first: the box back with the X focus, or the whole program
+  // minimised with it (both unmapped, which Qt learns from the X server
+  // itself, not from a state it reads later). A request to the window
+  // manager still under way would otherwise land after the box is closed.
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(
+      (IsOnScreenAndActive(*box) && TheLog().LastFocused(*box)) ||
+          (!box->windowHandle()->isExposed() && !Form1->windowHandle()->isExposed()),
+      "the box did not come back, nor went with the whole program", kWindowManagerWait);
+  const std::size_t before = TheLog().Size();
   QVERIFY(AskWindowManager("windowactivate", *Form1));
+  // The focus leaves the box for the main window, and comes back to the box
+  // through Qt or straight from the window manager: either way the window
+  // manager has answered.
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(TheLog().Since(before, WindowEventLog::Kind::kFocusIn, *box),
+                                  kWindowManagerWait);
   TALVIRA_TRY_VERIFY_WITH_TIMEOUT(IsOnScreenAndActive(*box), kWindowManagerWait);
   QCOMPARE(QApplication::activeModalWidget(), box);
 }
@@ -170,6 +253,7 @@ void TestModalKeeperUnderWindowManager::MainWindowTakesInput() {
 
 int main(int argc, char* argv[]) {
   talvira::Application application(argc, argv);
+  application.installNativeEventFilter(&TheLog());
   TestModalKeeperUnderWindowManager test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -13,6 +13,7 @@
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
 #include "tests/ui/spoken_recorder.h"
+#include "tests/ui/try_verify.h"
 #include "tests/ui/url_recorder.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -151,16 +152,16 @@ class SpokenTest : public QObject {
     if (menu) {
       // By its access keys, as a keyboard user reaches it.
       QTest::keyClick(form_, Qt::Key_O, Qt::AltModifier);
-      QTRY_VERIFY(form_->Operaciones1->isVisible());
+      TALVIRA_TRY_VERIFY(form_->Operaciones1->isVisible());
       QTest::keyClick(form_->Operaciones1, calcular ? Qt::Key_C : Qt::Key_B);
-      QTRY_VERIFY(!form_->Operaciones1->isVisible());
+      TALVIRA_TRY_VERIFY(!form_->Operaciones1->isVisible());
       QCoreApplication::processEvents();
     } else {
       Click(calcular ? form_->BitBtn1 : form_->BitBtn2);
     }
     QCOMPARE(Fields(*form_), after);
     // After an error dialog the text waits for the main window to be active.
-    QTRY_COMPARE(SpokenRecorder::Texts(), spoken);
+    TALVIRA_TRY_COMPARE(SpokenRecorder::Texts(), spoken);
     // Nothing for the eye: the focus stays put and no widget appears.
     QCOMPARE(QApplication::activeWindow(), form_);
   }
@@ -173,6 +174,30 @@ class SpokenTest : public QObject {
     QCOMPARE(
         SpokenRecorder::Texts(),
         (QStringList{"Resultado: 0", "Todos los campos restablecidos a sus valores por defecto"}));
+  }
+
+  // Commands run while another window is active leave one text waiting, the
+  // last, which is spoken once the main window is active again: neither a
+  // pile of texts nor one held object per command.
+  void onlyTheLastTextWaitsForTheWindow() {
+    SpokenRecorder recorder;
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    const auto held = form_->children().size();
+    for (int i = 0; i < 20; ++i) {
+      Click(form_->BitBtn1);
+    }
+    Click(form_->BitBtn2);
+    QVERIFY(SpokenRecorder::Texts().isEmpty());
+    QCOMPARE(form_->children().size(), held + 1);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+    TALVIRA_TRY_VERIFY(!SpokenRecorder::Texts().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(SpokenRecorder::Texts(),
+             QStringList{"Todos los campos restablecidos a sus valores por defecto"});
   }
 
   // The box as a screen reader reads it when it opens: the labels of three

@@ -192,10 +192,10 @@ void TestTForm1::controlsStandWhereDesigned_data() {
   QTest::newRow("photograph fills the client area")
       << "Image1" << QRect(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
   QTest::newRow("hot area over the banner") << "SpeedButton1" << design::kSpeedButton1;
-  QTest::newRow("origin caption") << "Label1" << QRect(design::kLabel1, QSize());
-  QTest::newRow("destination caption") << "Label2" << QRect(design::kLabel2, QSize());
-  QTest::newRow("value caption") << "Label3" << QRect(design::kLabel3, QSize());
-  QTest::newRow("result caption") << "Label4" << QRect(design::kLabel4, QSize());
+  QTest::newRow("origin caption") << "Label1" << QRect(design::LabelPlace(1), QSize());
+  QTest::newRow("destination caption") << "Label2" << QRect(design::LabelPlace(2), QSize());
+  QTest::newRow("value caption") << "Label3" << QRect(design::LabelPlace(3), QSize());
+  QTest::newRow("result caption") << "Label4" << QRect(design::LabelPlace(4), QSize());
   QTest::newRow("origin list") << "ComboBox1" << design::kComboBox1;
   QTest::newRow("destination list") << "ComboBox2" << design::kComboBox2;
   QTest::newRow("value field") << "Edit1" << design::kEdit1;

@@ -63,20 +63,21 @@ class TForm2Test : public QObject {
     QTest::addColumn<bool>("link");
     const QString mail = talvira::ContactMailAddress();
     const QString web = talvira::WebPageAddress();
-    QTest::newRow("title") << "Label1" << design::kLabel1 << "Talvira 1.1" << 27 << true << false;
-    QTest::newRow("copyright") << "Label3" << design::kLabel3 << "Copyright © 2004 Dalmo (Rivesca)"
-                               << 11 << false << false;
+    QTest::newRow("title") << "Label1" << design::LabelPlace(1) << "Talvira 1.1" << 27 << true
+                           << false;
+    QTest::newRow("copyright") << "Label3" << design::LabelPlace(3)
+                               << "Copyright © 2004 Dalmo (Rivesca)" << 11 << false << false;
     QTest::newRow("free to pass on")
-        << "Label2" << design::kLabel2 << "Este programa es de libre distribución" << 11 << false
-        << false;
+        << "Label2" << design::LabelPlace(2) << "Este programa es de libre distribución" << 11
+        << false << false;
     QTest::newRow("contact prompt")
-        << "Label5" << design::kLabel5
+        << "Label5" << design::LabelPlace(5)
         << "Para cualquier duda o sugerencia póngase en contacto en:" << 11 << false << false;
     QTest::newRow("mail link, the plain address")
-        << "Label4" << design::kLabel4 << mail << 11 << false << true;
+        << "Label4" << design::LabelPlace(4) << mail << 11 << false << true;
     QTest::newRow("more information")
-        << "Label6" << design::kLabel6 << "Más información en:" << 11 << false << false;
-    QTest::newRow("web link") << "Label7" << design::kLabel7 << web << 11 << false << true;
+        << "Label6" << design::LabelPlace(6) << "Más información en:" << 11 << false << false;
+    QTest::newRow("web link") << "Label7" << design::LabelPlace(7) << web << 11 << false << true;
   }
 
   void controls() {

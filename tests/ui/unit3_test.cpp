@@ -39,36 +39,37 @@ class TForm3Test : public QObject {
       QTest::newRow(name) << QString::fromLatin1(name) << at << size << bold
                           << QString::fromUtf8(text);
     };
-    row("Label1", design::kLabel1, 13, true, "Modo A: Conversión de un valor de una escala a otra");
-    row("Label2", design::kLabel2, 11, false,
+    row("Label1", design::LabelPlace(1), 13, true,
+        "Modo A: Conversión de un valor de una escala a otra");
+    row("Label2", design::LabelPlace(2), 11, false,
         "1) Elija la escala del valor conocido de la lista desplegable \"Escala origen\"");
-    row("Label3", design::kLabel3, 11, false,
+    row("Label3", design::LabelPlace(3), 11, false,
         "2) Introduzca el valor conocido en el cuadro de texto \"Valor a convertir\"");
-    row("Label4", design::kLabel4, 11, false,
+    row("Label4", design::LabelPlace(4), 11, false,
         "3) Elija la escala a la que desea convertir el valor de la lista desplegable \"Escala "
         "destino\"");
-    row("Label5", design::kLabel5, 11, false,
+    row("Label5", design::LabelPlace(5), 11, false,
         "4) Haga clic en el botón \"Calcular\" y el valor convertido a la nueva escala "
         "aparecerá en ");
-    row("Label6", design::kLabel6, 11, false, " el cuadro de texto \"Resultado\"");
-    row("Label7", design::kLabel7, 13, true,
+    row("Label6", design::LabelPlace(6), 11, false, " el cuadro de texto \"Resultado\"");
+    row("Label7", design::LabelPlace(7), 13, true,
         "Modo B: Obtención de una escala desconocida a partir de");
-    row("Label8", design::kLabel8, 13, true, "  dos valores conocidos");
-    row("Label9", design::kLabel9, 11, false,
+    row("Label8", design::LabelPlace(8), 13, true, "  dos valores conocidos");
+    row("Label9", design::LabelPlace(9), 11, false,
         "1) Elija la escala del primer valor conocido en la lista desplegable \"Escala origen\"");
-    row("Label11", design::kLabel11, 11, false,
+    row("Label11", design::LabelPlace(11), 11, false,
         "2) Introduzca el valor conocido en el cuadro de texto \"Valor a convertir\"");
-    row("Label10", design::kLabel10, 11, false,
+    row("Label10", design::LabelPlace(10), 11, false,
         "3) Introduzca el segundo valor conocido en el cuadro de texto \"Resultado\"");
-    row("Label12", design::kLabel12, 11, false,
+    row("Label12", design::LabelPlace(12), 11, false,
         "4) Seleccione \"?\" en la lista desplegable \"Escala destino\"");
-    row("Label13", design::kLabel13, 11, false,
+    row("Label13", design::LabelPlace(13), 11, false,
         "5) Haga clic en \"Calcular\" y la escala del segundo valor aparecera en \"Escala "
         "destino\"");
-    row("Label14", design::kLabel14, 11, true, "NOTA: ");
-    row("Label15", design::kLabel15, 11, false,
+    row("Label14", design::LabelPlace(14), 11, true, "NOTA: ");
+    row("Label15", design::LabelPlace(15), 11, false,
         "Si se desea utilizar una escala que no aparece en las listas desplegables");
-    row("Label16", design::kLabel16, 11, false, "se puede escribir directamente en estas.");
+    row("Label16", design::LabelPlace(16), 11, false, "se puede escribir directamente en estas.");
   }
 
   void texts() {

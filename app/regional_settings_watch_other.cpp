@@ -1,0 +1,8 @@
+#include "app/regional_settings_watch.h"
+
+namespace talvira {
+
+// Nothing beyond QEvent::LocaleChange, which the application object handles.
+void WatchRegionalSettings(QCoreApplication& /*application*/) {}
+
+}  // namespace talvira
