@@ -5,10 +5,12 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "app/display_choice.h"
 #include "app/qt_platform_messages.h"
+#include "app/standard_error_hold.h"
 
 namespace talvira {
 namespace {
@@ -25,6 +27,8 @@ struct HeldMessage {
 // is made; a message handler can reach nothing else.
 struct Opening {
   bool active = false;
+  // What the display libraries print while Qt tries the platforms.
+  std::unique_ptr<StandardErrorHold> standard_error;
   bool platform_set_here = false;
   QtMessageHandler previous = nullptr;
   DisplayEnvironment environment;
@@ -55,19 +59,33 @@ void PassOn(const HeldMessage& message) {
   }
 }
 
-void EndOpening() {
+// Ends the opening. Once a platform has opened, what the display libraries
+// printed and Qt's warnings about the platforms that failed before it are
+// dropped: the user started a program that works, and a DISPLAY naming a
+// server that has gone would otherwise have it complain at every start. Any
+// other message goes on as Qt would have written it. When Qt gives up for
+// another reason, everything held goes out before its own message.
+void EndOpening(bool opened) {
   Opening& opening = TheOpening();
   if (!opening.active) {
     return;
   }
   opening.active = false;
+  if (opened) {
+    opening.standard_error.reset();
+  } else if (opening.standard_error != nullptr) {
+    opening.standard_error->Replay();
+    opening.standard_error.reset();
+  }
   qInstallMessageHandler(opening.previous);
   if (opening.platform_set_here) {
     qunsetenv(kPlatformVariable);
   }
   const QList<HeldMessage> held = std::exchange(opening.held, {});
   for (const HeldMessage& message : held) {
-    PassOn(message);
+    if (!opened || !TellsOfAFailedPlatform(message.text)) {
+      PassOn(message);
+    }
   }
 }
 
@@ -81,6 +99,9 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString
       }
     }
     const QByteArray line = NoDisplayMessage(tried, opening.environment).toLocal8Bit() + '\n';
+    // The program's one line, alone: what the display libraries printed
+    // while failing goes.
+    opening.standard_error.reset();
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
     // Nothing is built yet that would need tearing down; the half-made
@@ -90,7 +111,7 @@ void HoldOrExit(QtMsgType type, const QMessageLogContext& context, const QString
   if (type == QtFatalMsg) {
     // Some other end: say everything held first, then let Qt abort.
     const QtMessageHandler previous = opening.previous;
-    EndOpening();
+    EndOpening(false);
     if (previous != nullptr) {
       previous(type, context, text);
     }
@@ -109,16 +130,17 @@ DisplayOpening::DisplayOpening() {
     opening.platform_set_here = true;
   }
   opening.held.clear();
+  opening.standard_error = std::make_unique<StandardErrorHold>();
   opening.active = true;
   opening.previous = qInstallMessageHandler(HoldOrExit);
 }
 
 DisplayOpening::~DisplayOpening() {
-  EndOpening();
+  EndOpening(false);
 }
 
 void DisplayOpening::Opened() {
-  EndOpening();
+  EndOpening(true);
 }
 
 }  // namespace talvira

@@ -15,6 +15,12 @@ std::optional<TriedPlatform> PlatformNamedIn(const QString& warning) {
   return TriedPlatform{match.captured(2), match.captured(1) == QLatin1String("load")};
 }
 
+bool TellsOfAFailedPlatform(const QString& warning) {
+  return PlatformNamedIn(warning).has_value() ||
+         warning.startsWith(QLatin1String("could not connect to display")) ||
+         warning.startsWith(QLatin1String("Failed to create wl_display"));
+}
+
 bool SaysNoPlatformOpened(const QString& fatal) {
   return fatal.contains(QLatin1String("no Qt platform plugin could be initialized"));
 }

@@ -18,6 +18,14 @@ namespace talvira {
 //   "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found." -> xcb
 std::optional<TriedPlatform> PlatformNamedIn(const QString& warning);
 
+// Whether `warning` is one of those Qt gives about a platform it could not
+// open, which say nothing once another platform has opened:
+//   "could not connect to display :59" -> true
+//   "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found." -> true
+//   "Failed to create wl_display (No such file or directory)" -> true
+//   "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'" -> false
+bool TellsOfAFailedPlatform(const QString& warning);
+
 // Whether `fatal` is Qt's end when every platform it tried failed:
 //   "This application failed to start because no Qt platform plugin could be
 //   initialized. Reinstalling the application may fix this problem. ..." -> true

@@ -115,6 +115,51 @@ class Compositor {
   bool ready_ = false;
 };
 
+// An X server that lets in only clients with its cookie, which the program
+// is not given; ended with the test.
+class RefusingXServer {
+ public:
+  explicit RefusingXServer(const QString& folder) {
+    const QString cookies = QDir(folder).filePath(QStringLiteral("cookies"));
+    QProcess::execute(QStringLiteral("xauth"),
+                      {QStringLiteral("-q"), QStringLiteral("-f"), cookies, QStringLiteral("add"),
+                       QStringLiteral(":0"), QStringLiteral("."),
+                       QStringLiteral("0123456789abcdef0123456789abcdef")});
+    // The server writes the display number it took to standard output.
+    xvfb_.start(QStringLiteral("Xvfb"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-auth"),
+                 cookies, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QElapsedTimer waited;
+    waited.start();
+    while (display_.isEmpty() && waited.elapsed() < 10000 &&
+           xvfb_.state() != QProcess::NotRunning) {
+      xvfb_.waitForReadyRead(100);
+      output_ += QString::fromLatin1(xvfb_.readAllStandardOutput());
+      if (output_.endsWith(QLatin1Char('\n'))) {
+        display_ = QLatin1Char(':') + output_.trimmed();
+      }
+    }
+  }
+
+  ~RefusingXServer() {
+    xvfb_.terminate();
+    if (!xvfb_.waitForFinished(3000)) {
+      xvfb_.kill();
+      xvfb_.waitForFinished();
+    }
+  }
+
+  RefusingXServer(const RefusingXServer&) = delete;
+  RefusingXServer& operator=(const RefusingXServer&) = delete;
+
+  const QString& display() const { return display_; }
+
+ private:
+  QProcess xvfb_;
+  QString output_;
+  QString display_;
+};
+
 // Whether a top-level window titled "Talvira" stands on the X server.
 bool TalviraWindowOnX(const QString& display) {
   QProcess tree;
@@ -149,6 +194,15 @@ class DisplayOpeningTest : public QObject {
                                                                 << "xcb (DISPLAY sin definir)";
     QTest::newRow("the user's own list") << "QT_QPA_PLATFORM=nonesuch;xcb"
                                          << "nonesuch (no instalada), xcb (DISPLAY sin definir)";
+    // The Wayland library prints a line of its own on standard error.
+    QTest::newRow("Wayland chosen, and no runtime folder")
+        << "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wl-nonesuch XDG_RUNTIME_DIR="
+        << "wayland (WAYLAND_DISPLAY=wl-nonesuch)";
+    // Xlib prints the server's refusal on standard error; REFUSING stands
+    // for the display of a server that refuses the program.
+    QTest::newRow("an X server that refuses the connection")
+        << "DISPLAY=REFUSING XAUTHORITY=/dev/null"
+        << "xcb (DISPLAY=REFUSING), wayland (WAYLAND_DISPLAY sin definir)";
   }
 
   void programWithoutADisplay() {
@@ -157,6 +211,17 @@ class DisplayOpeningTest : public QObject {
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + QString(kGoneDisplay).mid(1)));
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
+    std::unique_ptr<RefusingXServer> refusing;
+    if (variables.contains(QStringLiteral("REFUSING"))) {
+      if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+          QStandardPaths::findExecutable(QStringLiteral("xauth")).isEmpty()) {
+        QSKIP("Xvfb and xauth are not installed");
+      }
+      refusing = std::make_unique<RefusingXServer>(runtime.path());
+      QVERIFY2(!refusing->display().isEmpty(), "the X server did not start");
+      variables.replace(QStringLiteral("REFUSING"), refusing->display());
+      tried.replace(QStringLiteral("REFUSING"), refusing->display());
+    }
     QProcessEnvironment environment = WithoutDisplays(runtime.path());
     for (const QString& variable : variables.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
       environment.insert(variable.section(QLatin1Char('='), 0, 0),
@@ -234,6 +299,10 @@ class DisplayOpeningTest : public QObject {
     QCOMPARE(seen_on_x, onX);
     QCOMPARE(seen_on_wayland, !onX);
     QVERIFY(!standard_error.contains(kMessageStart));
+    // Nothing about the X server that has gone: the program works.
+    for (const char* told : {"qt.qpa.xcb", "qt.qpa.plugin", "could not connect to display"}) {
+      QVERIFY2(!standard_error.contains(QLatin1String(told)), told);
+    }
   }
 };
 

@@ -34,6 +34,26 @@ class QtPlatformMessagesTest : public QObject {
       QCOMPARE(named->installed, installed);
     }
   }
+
+  void failedPlatformWarnings_data() {
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<bool>("tellsOfAFailure");
+    QTest::newRow("an X server that is gone") << "could not connect to display :59" << true;
+    QTest::newRow("the X platform given up")
+        << R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)" << true;
+    QTest::newRow("a plugin that is not there")
+        << R"(Could not find the Qt platform plugin "nonesuch" in "")" << true;
+    QTest::newRow("a compositor that is gone")
+        << "Failed to create wl_display (No such file or directory)" << true;
+    QTest::newRow("a warning of another kind")
+        << "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'" << false;
+  }
+
+  void failedPlatformWarnings() {
+    QFETCH(QString, warning);
+    QFETCH(bool, tellsOfAFailure);
+    QCOMPARE(talvira::TellsOfAFailedPlatform(warning), tellsOfAFailure);
+  }
 };
 
 QTEST_GUILESS_MAIN(QtPlatformMessagesTest)
