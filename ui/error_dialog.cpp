@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "ui/box_owner.h"
 #include "ui/window_placement.h"
 
 namespace talvira {
@@ -41,6 +42,9 @@ void ShowStopMessage(QWidget* owner, const QString& title, const QString& text, 
     box.setScreen(was_active->screen());
   }
   new CentreOnFirstShow(&box, CentreOnFirstShow::Area::kOwnScreen);
+  // A report owned by no window still goes down and comes up with the main
+  // window.
+  OwnByMainWindow(box);
   QPushButton* button = ok == OkCaption::kEnglish
                             ? box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole)
                             : box.addButton(QMessageBox::Ok);

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ui/box_owner.h"
 #include "ui/designed_text_colours.h"
 #include "ui/window_fonts.h"
 
@@ -47,6 +48,9 @@ void InfoDialog::setVisible(bool visible) {
   if (visible && !built_) {
     built_ = true;
     CreateControls();
+  }
+  if (visible) {
+    OwnByMainWindow(*this);
   }
   QDialog::setVisible(visible);
 }

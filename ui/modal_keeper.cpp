@@ -23,7 +23,7 @@ bool InvolvesMinimised(const QWidget& window, const QWindowStateChangeEvent& cha
 
 ModalKeeper::ModalKeeper(QCoreApplication* application) : QObject(application) {
   review_.setSingleShot(true);
-  review_.setInterval(0);
+  review_.setInterval(kSettleTime);
   connect(&review_, &QTimer::timeout, this, &ModalKeeper::Review);
   application->installEventFilter(this);
 }

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 
 class QCoreApplication;
 class QEvent;
@@ -29,11 +30,17 @@ namespace talvira {
 //   B shown alone (no M) and minimised  -> B back
 //   M minimised, no modal box open      -> M stays minimised
 // Costs one type comparison per event; the work is done only after a window
-// was minimised or restored, once the events already queued have been seen.
+// was minimised or restored, once the window manager's answers have settled.
 class ModalKeeper : public QObject {
   Q_OBJECT
 
  public:
+  // How long the keeper lets the window manager's answers about one user
+  // action arrive before it reviews the windows: long enough on a loaded
+  // machine, short enough that a box minimised alone comes back at once to
+  // the eye.
+  static constexpr std::chrono::milliseconds kSettleTime{250};
+
   // Watches the windows of `application` from now on; a child of it.
   explicit ModalKeeper(QCoreApplication* application);
 
@@ -43,9 +50,10 @@ class ModalKeeper : public QObject {
  private:
   void Review();
 
-  // Runs Review() once the window manager's answers that are already queued
-  // have arrived: it may be minimising or restoring several windows at once
-  // (a window and the boxes it owns).
+  // Runs Review() once the window manager has answered for every window it
+  // is minimising or restoring at once (a window and the boxes transient for
+  // it): their state changes come one by one, and on a loaded machine the
+  // owner's may come well after its box's. Each change starts the wait anew.
   QTimer review_;
 };
 

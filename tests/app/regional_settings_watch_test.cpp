@@ -2,6 +2,7 @@
 // after a change Windows broadcasts WM_SETTINGCHANGE naming "intl".
 #include <windows.h>
 
+#include <QAbstractEventDispatcher>
 #include <QScopeGuard>
 #include <QTest>
 #include <string>
@@ -47,7 +48,9 @@ class RegionalSettingsWatchTest : public QObject {
     QCOMPARE(talvira::AnnouncesRegionalSettings(msg), announces);
   }
 
-  // Through the application's event loop, as the broadcast arrives.
+  // Through the application's native event filters, as Qt's window
+  // procedure hands the broadcast on (a message carrying a pointer can only
+  // be sent, so it never waits in the thread's queue).
   void broadcastRefreshesTheSeparator() {
     int argc = 1;
     char name[] = "talvira_regional_settings_watch_tests";
@@ -59,13 +62,18 @@ class RegionalSettingsWatchTest : public QObject {
     QCOMPARE(talvira::DecimalSeparator(), '.');
 
     SetUserDecimalSymbol(",");
-    static const wchar_t kOther[] = L"ImmersiveColorSet";
-    static const wchar_t kIntl[] = L"intl";
-    PostThreadMessageW(GetCurrentThreadId(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(kOther));
-    QCoreApplication::processEvents();
+    const auto broadcast = [](const wchar_t* section) {
+      MSG msg{};
+      msg.message = WM_SETTINGCHANGE;
+      msg.lParam = reinterpret_cast<LPARAM>(section);
+      qintptr result = 0;
+      return QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &msg,
+                                                                     &result);
+    };
+    QVERIFY(!broadcast(L"ImmersiveColorSet"));
     QCOMPARE(talvira::DecimalSeparator(), '.');
-    PostThreadMessageW(GetCurrentThreadId(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(kIntl));
-    QCoreApplication::processEvents();
+    // Let through for Qt and the windows as well.
+    QVERIFY(!broadcast(L"intl"));
     QCOMPARE(talvira::DecimalSeparator(), ',');
   }
 };

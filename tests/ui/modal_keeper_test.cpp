@@ -14,14 +14,14 @@
 namespace {
 
 // Lets the keeper's review, and the platform's answers to what it did, run:
-// two rounds of the loop, each behind a zero timer started after theirs.
+// two rounds, each behind a timer of the keeper's interval started after its.
 void Settle() {
   for (int round = 0; round < 2; ++round) {
     bool reached = false;
     QTimer marker;
     marker.setSingleShot(true);
     QObject::connect(&marker, &QTimer::timeout, &marker, [&reached] { reached = true; });
-    marker.start(0);
+    marker.start(talvira::ModalKeeper::kSettleTime);
     TALVIRA_TRY_VERIFY(reached);
   }
 }

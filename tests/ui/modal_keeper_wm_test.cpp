@@ -128,7 +128,10 @@ bool AskWindowManager(const char* action, const QWidget& window) {
 }
 
 bool IsOnScreenAndActive(const QWidget& window) {
-  return !window.isMinimized() && window.windowHandle()->isExposed() && window.isActiveWindow();
+  // The activation itself: Qt counts a box as active while the window it is
+  // transient for is.
+  return !window.isMinimized() && window.windowHandle()->isExposed() &&
+         QApplication::activeWindow() == &window;
 }
 
 }  // namespace

@@ -36,9 +36,12 @@ QAccessibleInterface* Accessible(QObject* object) {
 }
 
 // A window manager hands the box the activation, and with it the focus, a
-// moment after it shows.
+// moment after it shows. (Qt counts a box as active already while the window
+// it is transient for is.)
 bool Active(QWidget& box) {
-  return QTest::qWaitForWindowActive(&box) && QApplication::focusWidget() != nullptr;
+  return QTest::qWaitFor([&box] {
+    return QApplication::activeWindow() == &box && QApplication::focusWidget() != nullptr;
+  });
 }
 
 }  // namespace

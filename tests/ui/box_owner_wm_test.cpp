@@ -1,0 +1,150 @@
+// The program's boxes belong to the main window under a real window manager
+// (run by scripts/with-window-manager, once per window manager): each is
+// transient for it (WM_TRANSIENT_FOR), goes down when the user minimises the
+// main window and comes back when the user restores it.
+#include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+
+#include "app/application.h"
+#include "app/fault_report.h"
+#include "tests/ui/try_verify.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/error_dialog.h"
+#include "ui/program_windows.h"
+
+namespace {
+
+using OpenBox = std::function<void()>;
+
+// The window manager answers through the X server: generous, as a loaded
+// machine may be slow to round-trip.
+constexpr int kWindowManagerWait = 10000;
+
+// What the window manager reads from the box: the window it is transient
+// for, 0 when it names none.
+WId TransientFor(const QWidget& window) {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                        QStringLiteral("WM_TRANSIENT_FOR")});
+  if (!xprop.waitForFinished(kWindowManagerWait)) {
+    return 0;
+  }
+  const QString answer = QString::fromLatin1(xprop.readAllStandardOutput());
+  const QRegularExpressionMatch id =
+      QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)")).match(answer);
+  return id.hasMatch() ? id.captured(1).toULongLong(nullptr, 16) : 0;
+}
+
+// Requests sent to the window manager from outside the program, as the
+// user's title bar button and taskbar send them: `xdotool ACTION WINDOW-ID`.
+bool AskWindowManager(const char* action, const QWidget& window) {
+  return QProcess::execute(QStringLiteral("xdotool"),
+                           {QString::fromLatin1(action), QString::number(window.winId())}) == 0;
+}
+
+bool IsOnScreen(const QWidget& window) {
+  return !window.isMinimized() && window.windowHandle()->isExposed();
+}
+
+}  // namespace
+
+class TestBoxOwnerUnderWindowManager : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+
+  void boxGoesDownAndComesUpWithTheMainWindow_data();
+  void boxGoesDownAndComesUpWithTheMainWindow();
+
+ private:  // NOLINT(readability-redundant-access-specifiers): ends the slots for moc
+  void WhileTheBoxIsOpen();
+
+  std::unique_ptr<talvira::ProgramWindows> windows_;
+  QTimer box_open_;  // fires once the box's own event loop runs
+};
+
+void TestBoxOwnerUnderWindowManager::initTestCase() {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+    QSKIP("needs X and a window manager: run it through scripts/with-window-manager");
+  }
+  box_open_.setSingleShot(true);
+  box_open_.setInterval(0);
+  connect(&box_open_, &QTimer::timeout, this, &TestBoxOwnerUnderWindowManager::WhileTheBoxIsOpen);
+  windows_ = std::make_unique<talvira::ProgramWindows>();
+  Form1->show();
+  QVERIFY(QTest::qWaitForWindowActive(Form1, kWindowManagerWait));
+}
+
+void TestBoxOwnerUnderWindowManager::cleanupTestCase() {
+  windows_.reset();
+}
+
+void TestBoxOwnerUnderWindowManager::boxGoesDownAndComesUpWithTheMainWindow_data() {
+  QTest::addColumn<OpenBox>("open");
+  QTest::newRow("about box") << OpenBox([] { Form2->ShowModal(); });
+  QTest::newRow("help window") << OpenBox([] { Form3->ShowModal(); });
+  QTest::newRow("fault report") << OpenBox(
+      [] { talvira::ShowFaultReport("Floating point overflow"); });
+  QTest::newRow("error dialog") << OpenBox(
+      [] { talvira::ShowErrorDialog(Form1, QStringLiteral("Valor introducido no válido")); });
+}
+
+void TestBoxOwnerUnderWindowManager::boxGoesDownAndComesUpWithTheMainWindow() {
+  QFETCH(OpenBox, open);
+  box_open_.start();
+  open();
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(IsOnScreen(*Form1) && QApplication::activeWindow() == Form1,
+                                  kWindowManagerWait);
+}
+
+// Runs inside the box's own event loop. Closes the box and brings the main
+// window back in every case, so that a failure can neither leave the test
+// waiting for the box nor spoil the next row.
+void TestBoxOwnerUnderWindowManager::WhileTheBoxIsOpen() {
+  QWidget* box = nullptr;
+  const auto close_box = qScopeGuard([] {
+    if (QWidget* still_open = QApplication::activeModalWidget(); still_open != nullptr) {
+      still_open->close();
+    }
+    if (!IsOnScreen(*Form1)) {
+      AskWindowManager("windowactivate", *Form1);
+    }
+  });
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(
+      (box = QApplication::activeModalWidget()) != nullptr && IsOnScreen(*box), kWindowManagerWait);
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == box,
+                                   "the box did not take the activation", kWindowManagerWait);
+  const WId owner = TransientFor(*box);
+
+  QVERIFY(AskWindowManager("windowminimize", *Form1));
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(!IsOnScreen(*Form1), "the main window did not go down",
+                                   kWindowManagerWait);
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(!IsOnScreen(*box), "the box stayed on the screen",
+                                   kWindowManagerWait);
+
+  QVERIFY(AskWindowManager("windowactivate", *Form1));
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(IsOnScreen(*Form1), kWindowManagerWait);
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(IsOnScreen(*box) && QApplication::activeWindow() == box,
+                                   "the box did not come back over the main window",
+                                   kWindowManagerWait);
+  QCOMPARE(owner, Form1->winId());
+}
+
+int main(int argc, char* argv[]) {
+  talvira::Application application(argc, argv);
+  TestBoxOwnerUnderWindowManager test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "box_owner_wm_test.moc"
