@@ -37,11 +37,13 @@ QFont SizedFont(const QString& family, int pixel_size, bool bold) {
 }  // namespace
 
 QFont WindowFont(int pixel_size, bool bold) {
-  // Tahoma, Windows' dialog font since 2000, has the designed metrics at 11
-  // pixels: text 13 pixels high, "Escala origen" 78 wide in bold.
+  // Liberation Sans has the widths of Arial, which every Windows has.
+  // Tahoma, Windows' dialog font, would give the designed 13-pixel text
+  // height, but its regular weight is some 11 % wider than the design and
+  // overflows the Help window's lines.
   static const QString family =
       InstalledOrStandIn(QStringLiteral("MS Sans Serif"),
-                         {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
+                         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
   return SizedFont(family, pixel_size, bold);
 }
 

@@ -6,11 +6,11 @@
 
 namespace talvira {
 
-// "MS Sans Serif" where it is installed as an outline font; else Tahoma
-// (Windows), whose metrics at 11 pixels are the designed ones; else
-// Liberation Sans, whose widths fit the designed texts (fontconfig's own
-// substitute is some 7 % wider and overflows the Help window's longest
-// line). `pixel_size` 11 is the window font, 13 the Help window's headings.
+// "MS Sans Serif" where it is installed as an outline font; else Liberation
+// Sans, or on Windows its metric twin Arial, whose widths fit the designed
+// texts (fontconfig's own substitute is some 7 % wider and overflows the Help
+// window's longest line). `pixel_size` 11 is the window font, 13 the Help
+// window's headings.
 QFont WindowFont(int pixel_size = 11, bool bold = false);
 
 // "Arial" bold where it is installed, else Liberation Sans, its metric twin.

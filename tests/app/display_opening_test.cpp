@@ -28,6 +28,11 @@ QProcessEnvironment WithoutDisplays(const QString& runtime) {
   return environment;
 }
 
+// A program or compositor started here answers in well under a second. Each
+// wait ends on the answer itself; the limit only ends a wait for one that
+// never comes, and is far beyond what a loaded two-core machine takes.
+constexpr int kAnswerLimitMs = 60000;
+
 struct Run {
   bool still_running = false;  // after the wait: it opened a window and went on
   QProcess::ExitStatus exit_status = QProcess::NormalExit;
@@ -76,7 +81,7 @@ class Compositor {
     QElapsedTimer waited;
     waited.start();
     const QRegularExpression x_display(QStringLiteral("xserver listening on display (:\\d+)"));
-    while (waited.elapsed() < 10000 && weston_.state() == QProcess::Running) {
+    while (waited.elapsed() < kAnswerLimitMs && weston_.state() == QProcess::Running) {
       weston_.waitForReadyRead(100);
       log_ += QString::fromLocal8Bit(weston_.readAll());
       if (const auto match = x_display.match(log_); match.hasMatch()) {
@@ -227,7 +232,7 @@ class DisplayOpeningTest : public QObject {
       environment.insert(variable.section(QLatin1Char('='), 0, 0),
                          variable.section(QLatin1Char('='), 1));
     }
-    const Run run = RunProgram(environment, 10000);
+    const Run run = RunProgram(environment, kAnswerLimitMs);
     QVERIFY(!run.still_running);
     QCOMPARE(run.exit_status, QProcess::NormalExit);  // no abort, no core
     QCOMPARE(run.exit_code, 1);
@@ -284,7 +289,7 @@ class DisplayOpeningTest : public QObject {
     bool seen_on_wayland = false;
     QElapsedTimer waited;
     waited.start();
-    while (!seen_on_x && !seen_on_wayland && waited.elapsed() < 10000 &&
+    while (!seen_on_x && !seen_on_wayland && waited.elapsed() < kAnswerLimitMs &&
            program.state() == QProcess::Running) {
       program.waitForReadyRead(100);
       standard_error += QString::fromLocal8Bit(program.readAllStandardError());

@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/fault_report.h"
+#include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -103,8 +104,8 @@ void TestBoxOwnerUnderWindowManager::boxGoesDownAndComesUpWithTheMainWindow() {
   box_open_.start();
   open();
   QVERIFY(QApplication::activeModalWidget() == nullptr);
-  QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen(*Form1) && QApplication::activeWindow() == Form1,
-                           kWindowManagerWait);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(IsOnScreen(*Form1) && QApplication::activeWindow() == Form1,
+                                  kWindowManagerWait);
 }
 
 // Runs inside the box's own event loop. Closes the box and brings the main
@@ -120,21 +121,23 @@ void TestBoxOwnerUnderWindowManager::WhileTheBoxIsOpen() {
       AskWindowManager("windowactivate", *Form1);
     }
   });
-  QTRY_VERIFY_WITH_TIMEOUT((box = QApplication::activeModalWidget()) != nullptr && IsOnScreen(*box),
-                           kWindowManagerWait);
-  QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == box,
-                            "the box did not take the activation", kWindowManagerWait);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(
+      (box = QApplication::activeModalWidget()) != nullptr && IsOnScreen(*box), kWindowManagerWait);
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == box,
+                                   "the box did not take the activation", kWindowManagerWait);
   const WId owner = TransientFor(*box);
 
   QVERIFY(AskWindowManager("windowminimize", *Form1));
-  QTRY_VERIFY2_WITH_TIMEOUT(!IsOnScreen(*Form1), "the main window did not go down",
-                            kWindowManagerWait);
-  QTRY_VERIFY2_WITH_TIMEOUT(!IsOnScreen(*box), "the box stayed on the screen", kWindowManagerWait);
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(!IsOnScreen(*Form1), "the main window did not go down",
+                                   kWindowManagerWait);
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(!IsOnScreen(*box), "the box stayed on the screen",
+                                   kWindowManagerWait);
 
   QVERIFY(AskWindowManager("windowactivate", *Form1));
-  QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen(*Form1), kWindowManagerWait);
-  QTRY_VERIFY2_WITH_TIMEOUT(IsOnScreen(*box) && QApplication::activeWindow() == box,
-                            "the box did not come back over the main window", kWindowManagerWait);
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(IsOnScreen(*Form1), kWindowManagerWait);
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(IsOnScreen(*box) && QApplication::activeWindow() == box,
+                                   "the box did not come back over the main window",
+                                   kWindowManagerWait);
   QCOMPARE(owner, Form1->winId());
 }
 
