@@ -10,7 +10,9 @@
 #include <QStyleHints>
 #include <QTest>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "tests/ui/try_verify.h"
 #include "ui/Unit1.h"
@@ -66,6 +68,7 @@ class TestTextField : public QObject {
   void caretIsDrawnAsQLineEditDrawsIt_data();
   void caretIsDrawnAsQLineEditDrawsIt();
   void caretBlinks();
+  void longTextTakesKeysAsQLineEdit();
 };
 
 void TestTextField::blinkingCaretLeavesTheFieldAlone_data() {
@@ -151,6 +154,52 @@ void TestTextField::caretBlinks() {
   TALVIRA_TRY_VERIFY_WITH_TIMEOUT(Shown(field) == first, kFlashTime);
   field.clearFocus();
   TALVIRA_TRY_VERIFY(!field.Caret()->isVisible());
+}
+
+// Typing, selecting and scrolling in a long text: the same text, caret,
+// selection and picture as QLineEdit after each step.
+void TestTextField::longTextTakesKeysAsQLineEdit() {
+  QApplication::styleHints()->setCursorFlashTime(0);
+  const QString text = LongText(100 * 1000);
+  QWidget window;
+  QLineEdit plain(text, &window);
+  talvira::TextField field(text, &window);
+  plain.setMaxLength(1000 * 1000);
+  field.setMaxLength(1000 * 1000);
+  plain.setGeometry(0, 0, 73, 21);
+  field.setGeometry(0, 30, 73, 21);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  const std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+      {Qt::Key_End, Qt::NoModifier},   {Qt::Key_7, Qt::NoModifier},
+      {Qt::Key_Left, Qt::NoModifier},  {Qt::Key_Left, Qt::ShiftModifier},
+      {Qt::Key_Home, Qt::NoModifier},  {Qt::Key_8, Qt::NoModifier},
+      {Qt::Key_End, Qt::ShiftModifier}};
+  struct After {
+    QString text;
+    int cursor = 0;
+    qsizetype selected = 0;
+    QImage shown;
+  };
+  const auto typed_into = [&keys](QLineEdit& edit) {
+    edit.setFocus();
+    for (const auto& [key, modifiers] : keys) {
+      QTest::keyClick(&edit, key, modifiers);
+    }
+    // The field shows its caret once the event loop has run after its painting.
+    const auto* own = qobject_cast<talvira::TextField*>(&edit);
+    const bool caret_placed =
+        QTest::qWaitFor([own] { return own == nullptr || own->Caret()->isVisible(); });
+    return After{caret_placed ? edit.text() : QString(), edit.cursorPosition(),
+                 edit.selectedText().size(), Shown(edit)};
+  };
+  const After expected = typed_into(plain);
+  const After seen = typed_into(field);
+  QCOMPARE(expected.text.size(), text.size() + 2);
+  QCOMPARE(seen.text, expected.text);
+  QCOMPARE(seen.cursor, expected.cursor);
+  QCOMPARE(seen.selected, expected.selected);
+  QCOMPARE(seen.shown, expected.shown);
 }
 
 QTEST_MAIN(TestTextField)
