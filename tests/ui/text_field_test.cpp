@@ -160,7 +160,7 @@ void TestTextField::caretBlinks() {
 // selection and picture as QLineEdit after each step.
 void TestTextField::longTextTakesKeysAsQLineEdit() {
   QApplication::styleHints()->setCursorFlashTime(0);
-  const QString text = LongText(100 * 1000);
+  const QString text = LongText(qsizetype{100} * 1000);
   QWidget window;
   QLineEdit plain(text, &window);
   talvira::TextField field(text, &window);
