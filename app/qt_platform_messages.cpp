@@ -18,7 +18,9 @@ std::optional<TriedPlatform> PlatformNamedIn(const QString& warning) {
 bool TellsOfAFailedPlatform(const QString& warning) {
   return PlatformNamedIn(warning).has_value() ||
          warning.startsWith(QLatin1String("could not connect to display")) ||
-         warning.startsWith(QLatin1String("Failed to create wl_display"));
+         warning.startsWith(QLatin1String("Failed to create wl_display")) ||
+         // Qt 6.5 and later add this after the X platform has failed.
+         warning.startsWith(QLatin1String("From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed"));
 }
 
 bool SaysNoPlatformOpened(const QString& fatal) {

@@ -1,6 +1,6 @@
 // What Qt says while it looks for a platform, read from its own English
-// texts. The texts are those of Qt 6.4 (Debian 12's Qt, where they were
-// checked): Qt prints them untranslated, whatever the user's language. A Qt
+// texts. The texts are those of Qt 6.4 and 6.8 (Debian 12's and 13's Qt,
+// where they were checked): Qt prints them untranslated, whatever the user's language. A Qt
 // that words them otherwise turns the program's one line into Qt's abort,
 // and the display tests, which run the built program without a display,
 // fail.
@@ -23,7 +23,8 @@ std::optional<TriedPlatform> PlatformNamedIn(const QString& warning);
 //   "could not connect to display :59" -> true
 //   "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found." -> true
 //   "Failed to create wl_display (No such file or directory)" -> true
-//   "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'" -> false
+//   "From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin." ->
+//   true "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'" -> false
 bool TellsOfAFailedPlatform(const QString& warning);
 
 // Whether `fatal` is Qt's end when every platform it tried failed:

@@ -43,6 +43,9 @@ class QtPlatformMessagesTest : public QObject {
         << R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)" << true;
     QTest::newRow("a plugin that is not there")
         << R"(Could not find the Qt platform plugin "nonesuch" in "")" << true;
+    QTest::newRow("the X platform given up, Qt 6.5 and later")
+        << "From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin."
+        << true;
     QTest::newRow("a compositor that is gone")
         << "Failed to create wl_display (No such file or directory)" << true;
     QTest::newRow("a warning of another kind")
