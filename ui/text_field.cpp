@@ -63,13 +63,6 @@ class CaretMark : public QWidget {
   }
 };
 
-bool TextField::Look::SameAs(const Look& other) const {
-  return text == other.text && cursor == other.cursor && selection_start == other.selection_start &&
-         selection_length == other.selection_length && focused == other.focused &&
-         active == other.active && size == other.size && pixel_ratio == other.pixel_ratio &&
-         changes == other.changes;
-}
-
 TextField::TextField(const QString& text, QWidget* parent)
     : QLineEdit(text, parent), caret_(new CaretMark(this)) {
   refresh_.setSingleShot(true);
@@ -136,7 +129,7 @@ bool TextField::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextField::paintEvent(QPaintEvent* event) {
-  if (!painting_picture_ && !picture_.isNull() && CurrentLook().SameAs(painted_)) {
+  if (!painting_picture_ && !picture_.isNull() && CurrentLook() == painted_) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
     return;

@@ -55,7 +55,7 @@ class TextField : public QLineEdit {
     qreal pixel_ratio = 0.0;
     unsigned changes = 0;
 
-    bool SameAs(const Look& other) const;
+    bool operator==(const Look& other) const = default;
   };
 
   Look CurrentLook() const;

@@ -14,19 +14,19 @@
 #include "app/application.h"
 #include "app/fault_report.h"
 #include "tests/ui/try_verify.h"
+#include "tests/ui/window_manager_support.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/error_dialog.h"
 #include "ui/program_windows.h"
 
+using talvira::testing::AskWindowManager;
+using talvira::testing::kWindowManagerWait;
+
 namespace {
 
 using OpenBox = std::function<void()>;
-
-// The window manager answers through the X server: generous, as a loaded
-// machine may be slow to round-trip.
-constexpr int kWindowManagerWait = 10000;
 
 // What the window manager reads from the box: the window it is transient
 // for, 0 when it names none.
@@ -41,13 +41,6 @@ WId TransientFor(const QWidget& window) {
   const QRegularExpressionMatch id =
       QRegularExpression(QStringLiteral("window id # (0x[0-9a-f]+)")).match(answer);
   return id.hasMatch() ? id.captured(1).toULongLong(nullptr, 16) : 0;
-}
-
-// Requests sent to the window manager from outside the program, as the
-// user's title bar button and taskbar send them: `xdotool ACTION WINDOW-ID`.
-bool AskWindowManager(const char* action, const QWidget& window) {
-  return QProcess::execute(QStringLiteral("xdotool"),
-                           {QString::fromLatin1(action), QString::number(window.winId())}) == 0;
 }
 
 bool IsOnScreen(const QWidget& window) {
@@ -74,14 +67,13 @@ class TestBoxOwnerUnderWindowManager : public QObject {
 };
 
 void TestBoxOwnerUnderWindowManager::initTestCase() {
-  if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+  if (!talvira::testing::OnX11()) {
     QSKIP("needs X and a window manager: run it through scripts/with-window-manager");
   }
   box_open_.setSingleShot(true);
   box_open_.setInterval(0);
   connect(&box_open_, &QTimer::timeout, this, &TestBoxOwnerUnderWindowManager::WhileTheBoxIsOpen);
-  windows_ = std::make_unique<talvira::ProgramWindows>();
-  Form1->show();
+  windows_ = talvira::testing::ShowTheMainWindow();
   QVERIFY(QTest::qWaitForWindowActive(Form1, kWindowManagerWait));
 }
 

@@ -20,6 +20,7 @@
 #include "app/application.h"
 #include "app/fault_report.h"
 #include "tests/ui/try_verify.h"
+#include "tests/ui/window_manager_support.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -33,12 +34,10 @@ Q_DECLARE_METATYPE(talvira::testing::ModalBox)
 
 using talvira::testing::ModalBox;
 
-namespace {
+using talvira::testing::AskWindowManager;
+using talvira::testing::kWindowManagerWait;
 
-// The window manager answers through the X server. Each wait ends on the
-// answer itself; the limit only ends a wait for one that never comes, and is
-// far beyond what a loaded two-core machine takes to round-trip.
-constexpr int kWindowManagerWait = 60000;
+namespace {
 
 // What the X server reported to the program about its windows, in order: the
 // input focus arriving, and windows unmapped. The widgets do not see all of
@@ -120,13 +119,6 @@ void Open(ModalBox box) {
   }
 }
 
-// Requests sent to the window manager from outside the program, as the user's
-// title bar button and taskbar send them: `xdotool ACTION WINDOW-ID`.
-bool AskWindowManager(const char* action, const QWidget& window) {
-  return QProcess::execute(QStringLiteral("xdotool"),
-                           {QString::fromLatin1(action), QString::number(window.winId())}) == 0;
-}
-
 bool IsOnScreenAndActive(const QWidget& window) {
   // The activation itself: Qt counts a box as active while the window it is
   // transient for is.
@@ -156,15 +148,14 @@ class TestModalKeeperUnderWindowManager : public QObject {
 };
 
 void TestModalKeeperUnderWindowManager::initTestCase() {
-  if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+  if (!talvira::testing::OnX11()) {
     QSKIP("needs X and a window manager: run it through scripts/with-window-manager");
   }
   box_open_.setSingleShot(true);
   box_open_.setInterval(0);
   connect(&box_open_, &QTimer::timeout, this,
           &TestModalKeeperUnderWindowManager::WhileTheBoxIsOpen);
-  windows_ = std::make_unique<talvira::ProgramWindows>();
-  Form1->show();
+  windows_ = talvira::testing::ShowTheMainWindow();
   QVERIFY(QTest::qWaitForWindowActive(Form1, kWindowManagerWait));
 }
 
