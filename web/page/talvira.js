@@ -70,6 +70,13 @@
   }
 
   for (const dialog of document.querySelectorAll("dialog")) {
+    // A click beside its controls, or on the window behind, keeps the focus
+    // where it is.
+    dialog.addEventListener("mousedown", (event) => {
+      if (!event.target.closest("button, a")) {
+        event.preventDefault();
+      }
+    });
     dialog.querySelector(".ok").addEventListener("click", () => dialog.close());
     dialog.querySelector(".close").addEventListener("click", () => dialog.close());
     if (dialog.hasAttribute("data-keep-open-on-escape")) {
