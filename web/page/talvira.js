@@ -61,12 +61,13 @@
       }
     });
     dialog.showModal();
+    // The button takes the focus, not the first link before it.
+    dialog.querySelector(".ok").focus();
   }
 
   function showMessage(dialog, text, onClose) {
     dialog.querySelector("p").textContent = text;
     showModal(dialog, onClose);
-    dialog.querySelector(".ok").focus();
   }
 
   for (const dialog of document.querySelectorAll("dialog")) {
@@ -448,14 +449,30 @@
     Ayudaonline1: openWebPage,
     Acercade1: () => showModal($("Form2"), null),
   };
+  // The tab order goes round, Borrar back to Escala origen, as in the window
+  // (the browser's own bar stays one F6 away).
+  $("BitBtn2").addEventListener("keydown", (event) => {
+    if (event.key === "Tab" && !event.shiftKey) {
+      event.preventDefault();
+      fields[0].focus();
+    }
+  });
+  fields[0].addEventListener("keydown", (event) => {
+    if (event.key === "Tab" && event.shiftKey) {
+      event.preventDefault();
+      $("BitBtn2").focus();
+    }
+  });
   $("BitBtn1").addEventListener("click", () => run("calcular"));
   $("BitBtn2").addEventListener("click", () => run("borrar"));
 
   // ---- every screen: a window wider than the screen scales down whole
   let currentZoom = 1;
   function fit() {
-    const width = $("Form1").offsetWidth;
-    currentZoom = Math.min(1, document.documentElement.clientWidth / width);
+    // The window and a pixel either side, which rounding may add.
+    const width = $("Form1").offsetWidth + 2;
+    // Rounded down, so that the scaled window never overruns by a fraction.
+    currentZoom = Math.min(1, Math.floor((document.documentElement.clientWidth / width) * 1000) / 1000);
     document.body.style.zoom = currentZoom === 1 ? "" : String(currentZoom);
   }
   window.addEventListener("resize", fit);

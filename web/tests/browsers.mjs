@@ -15,7 +15,7 @@ export async function launch(name, { language = "en-US" } = {}) {
   if (name === "chromium") {
     const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      `--user-data-dir=${profile}`, `--lang=${language}`];
+      `--user-data-dir=${profile}`, `--lang=${language}`, `--accept-lang=${language}`];
     // Chromium's sandbox refuses root; nowhere else is it turned off.
     if (asRoot) {
       args.push("--no-sandbox");
