@@ -1,8 +1,10 @@
 // Serves build/web/ on a free port of 127.0.0.1 for the tests, as a static
-// host would: files as they are, with their types and last-modified dates.
+// host would: files as they are, with their types and last-modified dates;
+// with `gzip`, the texts and the module compressed for a browser that asks.
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
+import { gzipSync } from "node:zlib";
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
@@ -10,7 +12,9 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
-export async function serve(root) {
+const compressible = new Set([".html", ".js", ".css", ".wasm", ".webmanifest"]);
+
+export async function serve(root, { gzip = false } = {}) {
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, "http://x").pathname;
     const file = join(root, normalize(path.endsWith("/") ? path + "index.html" : path));
@@ -21,9 +25,15 @@ export async function serve(root) {
         response.writeHead(304).end();
         return;
       }
-      response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream",
-        "Last-Modified": modified, "Cache-Control": "no-cache" });
-      response.end(body);
+      const headers = { "Content-Type": types[extname(file)] || "application/octet-stream",
+        "Last-Modified": modified, "Cache-Control": "no-cache" };
+      const zipped = gzip && compressible.has(extname(file)) &&
+        /\bgzip\b/.test(request.headers["accept-encoding"] || "");
+      if (zipped) {
+        headers["Content-Encoding"] = "gzip";
+      }
+      response.writeHead(200, headers);
+      response.end(zipped ? gzipSync(body, { level: 9 }) : body);
     } catch {
       response.writeHead(404).end();
     }
