@@ -23,31 +23,35 @@ const page = await serve(site, { gzip: true });
 const floor = await serve(floorRoot, { gzip: true });
 const browser = await launch("chromium");
 
-// Milliseconds from the navigation's start to what the user first sees done.
-const measures = {
-  page: async (tab) => {
-    await tab.goto(page.url, { waitUntil: "domcontentloaded" });
-    await tab.waitForSelector("html[data-ready]");
-    return tab.evaluate(() => {
-      document.getElementById("Edit1").value = "10";
-      document.getElementById("ComboBox1").value = "1/72";
-      document.getElementById("ComboBox2").value = "1/144";
-      document.getElementById("BitBtn1").click();
-      if (document.getElementById("Edit2").value !== "5") {
-        throw new Error("no result");
-      }
-      return performance.now();
+// Milliseconds from the navigation's start to what the user first sees
+// done, stamped inside the page itself (no round trip to the browser's
+// driver counts): the page, once both its photograph is shown and a first
+// calculation has written "5"; the floor, once its photograph is shown.
+const stamps = {
+  page: () => {
+    const shown = new Promise((resolve) => document.addEventListener("DOMContentLoaded", () =>
+      document.getElementById("Image1").decode().then(() => resolve(performance.now()))));
+    const result = new Promise((resolve) => {
+      new MutationObserver((changes, observer) => {
+        if (!document.documentElement || !("ready" in document.documentElement.dataset)) {
+          return;
+        }
+        observer.disconnect();
+        document.getElementById("Edit1").value = "10";
+        document.getElementById("ComboBox1").value = "1/72";
+        document.getElementById("ComboBox2").value = "1/144";
+        document.getElementById("BitBtn1").click();
+        resolve(document.getElementById("Edit2").value === "5" ? performance.now() : NaN);
+      }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
     });
+    Promise.all([shown, result]).then((times) => { window.firstResult = Math.max(...times); });
   },
-  floor: async (tab) => {
-    await tab.goto(floor.url, { waitUntil: "domcontentloaded" });
-    return tab.evaluate(async () => {
-      const photo = document.getElementById("photo");
-      await photo.decode();
-      return performance.now();
-    });
+  floor: () => {
+    document.addEventListener("DOMContentLoaded", () =>
+      document.getElementById("photo").decode().then(() => { window.firstResult = performance.now(); }));
   },
 };
+const urls = { page: page.url, floor: floor.url };
 
 async function once(which) {
   const context = await browser.createBrowserContext();
@@ -57,7 +61,12 @@ async function once(which) {
   await cdp.send("Network.enable");
   let bytes = 0;
   cdp.on("Network.loadingFinished", (event) => { bytes += event.encodedDataLength; });
-  const ms = await measures[which](tab);
+  await tab.evaluateOnNewDocument(stamps[which]);
+  await tab.goto(urls[which], { waitUntil: "load" });
+  const ms = await (await tab.waitForFunction(() => window.firstResult)).jsonValue();
+  if (!Number.isFinite(ms)) {
+    throw new Error(`${which}: no result`);
+  }
   await new Promise((resolve) => setTimeout(resolve, 200));
   await context.close();
   return { ms, bytes };

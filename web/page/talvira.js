@@ -482,14 +482,18 @@
   setUpList(fields[1], scales.concat("?"));
   fields[0].focus();
 
-  TalviraCore({ page }).then((module) => {
+  // Compiled at once: the module travels inside talvira_core.js.
+  TalviraCore({ page }).ready.then((module) => {
     core = module;
     useDecimalSymbol();
     window.addEventListener("languagechange", useDecimalSymbol);
     document.documentElement.dataset.ready = "";
   });
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    navigator.serviceWorker.register("sw.js").catch(() => {});
-  }
+  // Once the page is up, so that its own files come first.
+  window.addEventListener("load", () => {
+    if ("serviceWorker" in navigator && location.protocol !== "file:") {
+      navigator.serviceWorker.register("sw.js").catch(() => {});
+    }
+  });
 })();
