@@ -12,8 +12,12 @@
 
 namespace {
 
-talvira::web::PageFields g_fields;
-talvira::Converter g_converter(g_fields);
+// The one converter, made on the first command.
+talvira::Converter& PageConverter() {
+  static talvira::web::PageFields fields;
+  static talvira::Converter converter(fields);
+  return converter;
+}
 
 // A fault that leaves a command ends it where it arose and goes to the fault
 // report; the page goes on. The core computes in software, so no unit is
@@ -34,11 +38,11 @@ void RunCommand(Command command) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void talvira_calcular() {
-  RunCommand([] { g_converter.Calcular(); });
+  RunCommand([] { PageConverter().Calcular(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void talvira_borrar_todo() {
-  RunCommand([] { g_converter.BorrarTodo(); });
+  RunCommand([] { PageConverter().BorrarTodo(); });
 }
 
 // The one place where the page's decimal symbol reaches the core. `symbol`

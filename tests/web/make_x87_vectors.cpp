@@ -53,7 +53,8 @@ void Reading(std::FILE* out, std::string_view text, char separator) {
     expected = "overflow";
   } else {
     char bits[17];
-    std::snprintf(bits, sizeof bits, "%016llx", static_cast<unsigned long long>(Bits(result->value)));
+    std::snprintf(bits, sizeof bits, "%016llx",
+                  static_cast<unsigned long long>(Bits(result->value)));
     expected = bits;
   }
   std::fprintf(out, "R %c %s %s\n", separator, Hex(text).c_str(), expected.c_str());
@@ -113,7 +114,8 @@ int main(int argc, char** argv) {
     Reading(out, text, '.');
   }
   for (int i = 0; i < 3000; ++i) {
-    const double x = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 2100) - 1100);
+    const double x =
+        std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 2100) - 1100);
     if (x != 0.0 && std::isfinite(x)) {
       Formatting(out, (i & 1) != 0 ? -x : x, i % 2 == 0 ? '.' : ',');
     }

@@ -90,8 +90,11 @@ TEST(X87Vectors, CoreAgreesWithEveryLine) {
       }
       fields >> field >> written;
       written = FromHex(written);
-      const std::string expected =
-          written == "overflow" ? field + " overflow" : field + " <- " + written;
+      std::string expected = field;
+      expected += written == "overflow" ? " overflow" : " <- ";
+      if (written != "overflow") {
+        expected += written;
+      }
       EXPECT_EQ(CalculationOutcome(texts, field), expected) << line;
       ++counts[2];
     } else {
