@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "talvira/testing/x87_number_rules.h"
+#include "testing/core/x87_number_rules.h"
 
 namespace x87 = talvira::testing::x87;
 

@@ -13,10 +13,10 @@
 #include "core/converter.h"
 #include "core/faults.h"
 #include "core/number_text.h"
-#include "talvira/testing/calcular_run.h"
-#include "talvira/testing/double_bits.h"
-#include "talvira/testing/recording_fields.h"
-#include "talvira/testing/separator_guard.h"
+#include "testing/core/calcular_run.h"
+#include "testing/core/double_bits.h"
+#include "testing/core/recording_fields.h"
+#include "testing/core/separator_guard.h"
 
 namespace talvira {
 namespace {
