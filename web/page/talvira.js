@@ -473,7 +473,7 @@
     const width = $("Form1").offsetWidth + 2;
     // Rounded down, so that the scaled window never overruns by a fraction.
     currentZoom = Math.min(1, Math.floor((document.documentElement.clientWidth / width) * 1000) / 1000);
-    document.body.style.zoom = currentZoom === 1 ? "" : String(currentZoom);
+    document.documentElement.style.setProperty("--fit", String(currentZoom));
   }
   window.addEventListener("resize", fit);
   fit();

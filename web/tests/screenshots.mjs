@@ -1,15 +1,17 @@
 // Writes PNGs of the page as a user sees it in chromium, to look at beside
 // the desktop's (scripts/screenshots): the window at 100 %, on a phone, the
 // About box, the Help window and the error dialog.
-//   node tests/screenshots.mjs [output directory]   (default ../build/screenshots-web)
+//   node web/tests/screenshots.mjs [output directory]   (default build/screenshots-web)
 import { mkdirSync } from "node:fs";
+import { fileURLToPath } from "node:url";
 import { launch } from "./browsers.mjs";
 import { serve } from "./server.mjs";
 import * as ui from "./page.mjs";
 
-const out = process.argv[2] || "../build/screenshots-web";
+const build = fileURLToPath(new URL("../../build/", import.meta.url));
+const out = process.argv[2] || build + "screenshots-web";
 mkdirSync(out, { recursive: true });
-const site = await serve(process.env.TALVIRA_WEB_SITE || "../build/web");
+const site = await serve(process.env.TALVIRA_WEB_SITE || build + "web");
 const browser = await launch("chromium");
 const shots = [
   ["main", { width: 800, height: 480 }, async () => {}],

@@ -188,12 +188,29 @@ for (const name of browserNames) {
       const gone = new Promise((resolve) => {
         page.once("close", () => resolve("closed"));
         page.on("framenavigated", (frame) => frame.url() === "about:blank" && resolve("blank"));
+        setTimeout(() => resolve(page.isClosed() ? "closed" : page.url()), 10000);
       });
       await choose(page, "Archivo", "Salir");
-      assert.ok(["closed", "blank"].includes(await gone));
+      assert.ok(["closed", "blank", "about:blank"].includes(await gone));
       if (!page.isClosed()) {
         await page.close();
       }
+    });
+
+    test("the hot area and the menu's web entry open the maker's page in a new tab", async () => {
+      const page = await ui.open(browser, site.url);
+      const hot = await page.waitForSelector(ui.field("Ir a la web de Dalmo (Rivesca)", "link"));
+      const [address, target, hint] = await hot.evaluate((a) => [a.href, a.target, a.title]);
+      assert.equal(target, "_blank");
+      assert.equal(hint, "Ir a la web de Dalmo (Rivesca)");
+      // The menu entry asks the browser for the same address in a new tab.
+      await page.evaluate(() => {
+        window.opened = [];
+        window.open = (url, where) => { window.opened.push([url, where]); return null; };
+      });
+      await choose(page, "Ayuda", "Web de Dalmo (Rivesca)");
+      assert.deepEqual(await page.evaluate(() => window.opened), [[address, "_blank"]]);
+      await page.close();
     });
 
     if (name === "chromium") {
