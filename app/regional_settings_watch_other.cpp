@@ -3,6 +3,6 @@
 namespace talvira {
 
 // Nothing beyond QEvent::LocaleChange, which the application object handles.
-void WatchRegionalSettings(QCoreApplication& /*application*/) {}
+void WatchRegionalSettings(QCoreApplication& /*application*/, std::function<void()> /*changed*/) {}
 
 }  // namespace talvira

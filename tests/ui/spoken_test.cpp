@@ -8,7 +8,6 @@
 #include <QTest>
 #include <memory>
 
-#include "core/number_text.h"
 #include "links/open_link.h"
 #include "tests/ui/main_window_driver.h"
 #include "tests/ui/modal_hook.h"
@@ -54,7 +53,6 @@ class SpokenTest : public QObject {
  private slots:
   void initTestCase() {
     QLocale::setDefault(QLocale::c());
-    talvira::SetDecimalSeparator('.');
   }
 
   void init() {
