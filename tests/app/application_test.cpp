@@ -251,36 +251,40 @@ void TestApplication::sessionFaultIsReported() {
 }
 
 // The notice refreshes the application's format, and the main window that
-// the program gave it to calculates with the new one at the next command.
+// the program gave it to takes that format at once and every later one.
 void TestApplication::localeNoticeReachesTheMainWindow() {
   auto& application = *qobject_cast<talvira::Application*>(qApp);
-  TForm1 form;
-  talvira::KeepNumberFormat(application, form);
-  ModalHook hook;
-  const auto notice = [&](const char* lc_all) {
-    qputenv("LC_ALL", lc_all);
-    QEvent changed(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(&application, &changed);
-    SetFields(form, {"1/72", "1/144", "2,5", "0"});
-    form.BitBtn1Click();
-    return form.CurrentNumberFormat().DecimalSeparator();
-  };
   const QByteArray saved = qgetenv("LC_ALL");
   const auto restore = qScopeGuard([&] {
     qputenv("LC_ALL", saved);
     application.RefreshNumberFormat();
   });
-  if (notice("es_ES.UTF-8") == '.') {
+  const auto notice = [&](const char* lc_all) {
+    qputenv("LC_ALL", lc_all);
+    QEvent changed(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&application, &changed);
+    return application.CurrentNumberFormat().DecimalSeparator();
+  };
+  qputenv("LC_ALL", "es_ES.UTF-8");
+  if (talvira::UserNumberFormat().DecimalSeparator() != ',') {
     QSKIP("the es_ES.UTF-8 locale is not generated on this machine");
   }
-  QCOMPARE(application.CurrentNumberFormat().DecimalSeparator(), ',');
-  QCOMPARE(Fields(form), QStringList({"1/72", "1/144", "2,5", "1,25"}));
+  QCOMPARE(notice("es_ES.UTF-8"), ',');
+
+  TForm1 form;
+  talvira::KeepNumberFormat(application, form);
+  ModalHook hook;
+  const auto calculate = [&form] {
+    SetFields(form, {"1/72", "1/144", "2,5", "0"});
+    form.BitBtn1Click();
+    return Fields(form);
+  };
+  QCOMPARE(calculate(), QStringList({"1/72", "1/144", "2,5", "1,25"}));
   QVERIFY(hook.shown().isEmpty());
   // "2,5" is no number with the full stop: the error and the reset.
   QCOMPARE(notice("C"), '.');
-  QCOMPARE(application.CurrentNumberFormat().DecimalSeparator(), '.');
+  QCOMPARE(calculate(), QStringList({"1/1", "1/1", "0", "0"}));
   QCOMPARE(hook.shown().size(), 1);
-  QCOMPARE(Fields(form), QStringList({"1/1", "1/1", "0", "0"}));
 }
 
 void TestApplication::salirEndsTheProcessWithZero() {
