@@ -47,8 +47,8 @@ void RequireRoundTrip(std::string_view formatted, NumberFormat format, std::stri
   Require(back.value == nearest || back.value == std::nextafter(nearest, kInfinity) ||
               back.value == std::nextafter(nearest, -kInfinity),
           "a formatted number reads back within one step of its nearest double", detail);
-  Require(FormatNumber(back.value, format) == formatted, "the double read back formats to the same text",
-          detail);
+  Require(FormatNumber(back.value, format) == formatted,
+          "the double read back formats to the same text", detail);
 }
 
 }  // namespace talvira::fuzz

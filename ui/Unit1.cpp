@@ -98,8 +98,7 @@ talvira::GlyphButton* CommandButton(const QString& caption, const QString& bitma
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), converter_(*this, talvira::NumberFormat()) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), converter_(*this, talvira::NumberFormat()) {
   setWindowTitle(QStringLiteral("Talvira"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -314,8 +314,7 @@ TEST(NumberTextRoundTrip, ReadingThenFormattingFollowsTheSeparator) {
   EXPECT_EQ(FormatNumber(ReadNumber("2,5", comma) / 7.5, comma), "0,333333333333333");
   const NumberFormat point;
   EXPECT_EQ(FormatNumber(ReadNumber("1E308", point), point), "1E308");
-  EXPECT_EQ(FormatNumber(ReadNumber("12345678901234567890", point), point),
-            "1.23456789012346E19");
+  EXPECT_EQ(FormatNumber(ReadNumber("12345678901234567890", point), point), "1.23456789012346E19");
   EXPECT_EQ(FormatNumber(ReadNumber("3E-324", point), point), "4.94065645841247E-324");
 }
 

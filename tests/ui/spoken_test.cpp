@@ -51,9 +51,7 @@ class SpokenTest : public QObject {
   TForm1* form_ = nullptr;
 
  private slots:
-  void initTestCase() {
-    QLocale::setDefault(QLocale::c());
-  }
+  void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
   void init() {
     windows_ = std::make_unique<talvira::ProgramWindows>();
