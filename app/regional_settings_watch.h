@@ -13,6 +13,6 @@ namespace talvira {
 // only where it reads the locale anew (the application object handles that
 // event); Windows announces the change with WM_SETTINGCHANGE "intl", which
 // Qt passes to its windows without a word.
-void WatchRegionalSettings(QCoreApplication& application, std::function<void()> changed);
+void WatchRegionalSettings(QCoreApplication& application, const std::function<void()>& changed);
 
 }  // namespace talvira

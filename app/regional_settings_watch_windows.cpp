@@ -46,9 +46,8 @@ bool AnnouncesRegionalSettings(const MSG& message) {
          std::wcscmp(reinterpret_cast<const wchar_t*>(message.lParam), L"intl") == 0;
 }
 
-void WatchRegionalSettings(QCoreApplication& application, std::function<void()> changed) {
-  application.installNativeEventFilter(
-      new RegionalSettingsFilter(&application, std::move(changed)));
+void WatchRegionalSettings(QCoreApplication& application, const std::function<void()>& changed) {
+  application.installNativeEventFilter(new RegionalSettingsFilter(&application, changed));
 }
 
 }  // namespace talvira
