@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/number_format.h"
-#include "talvira/testing/calcular_run.h"
+#include "testing/core/calcular_run.h"
 
 namespace talvira::fuzz {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/number_format.h"
-#include "talvira/testing/row_name.h"
+#include "testing/core/row_name.h"
 
 namespace talvira {
 namespace {

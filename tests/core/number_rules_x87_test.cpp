@@ -11,9 +11,9 @@
 
 #include "core/faults.h"
 #include "core/number_text.h"
-#include "talvira/testing/double_bits.h"
-#include "talvira/testing/row_name.h"
-#include "talvira/testing/x87_number_rules.h"
+#include "testing/core/double_bits.h"
+#include "testing/core/row_name.h"
+#include "testing/core/x87_number_rules.h"
 
 namespace talvira {
 namespace {

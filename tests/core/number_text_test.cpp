@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/faults.h"
-#include "talvira/testing/double_bits.h"
-#include "talvira/testing/row_name.h"
+#include "testing/core/double_bits.h"
+#include "testing/core/row_name.h"
 
 namespace talvira {
 namespace {
