@@ -6,16 +6,17 @@
 
 #include "core/converter.h"
 #include "core/faults.h"
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "web/page_fields.h"
 #include "web/windows1252.h"
 
 namespace {
 
-// The one converter, made on the first command.
+// The one converter, made on the first call; it holds the page's number
+// format.
 talvira::Converter& PageConverter() {
   static talvira::web::PageFields fields;
-  static talvira::Converter converter(fields);
+  static talvira::Converter converter(fields, talvira::NumberFormat());
   return converter;
 }
 
@@ -51,7 +52,7 @@ EMSCRIPTEN_KEEPALIVE void talvira_borrar_todo() {
 EMSCRIPTEN_KEEPALIVE void talvira_use_decimal_symbol(int symbol) {
   const char byte = talvira::web::ToWindows1252Byte(static_cast<char32_t>(symbol));
   const bool usable = symbol > 0 && byte != talvira::web::kUnrepresentableByte;
-  talvira::SetDecimalSeparator(usable ? byte : '.');
+  PageConverter().SetNumberFormat(usable ? talvira::NumberFormat(byte) : talvira::NumberFormat());
 }
 
 }  // extern "C"

@@ -12,11 +12,11 @@
 
 #include "core/converter.h"
 #include "core/faults.h"
+#include "core/number_format.h"
 #include "core/number_text.h"
 #include "testing/core/calcular_run.h"
 #include "testing/core/double_bits.h"
 #include "testing/core/recording_fields.h"
-#include "testing/core/separator_guard.h"
 
 namespace talvira {
 namespace {
@@ -25,7 +25,6 @@ using testing::Bits;
 using testing::Outcome;
 using testing::RecordingFields;
 using testing::RunCalcular;
-using testing::SeparatorGuard;
 
 const char* g_vectors_file = nullptr;
 
@@ -37,11 +36,11 @@ std::string FromHex(const std::string& hex) {
   return bytes;
 }
 
-std::string ReadOutcome(const std::string& text) {
+std::string ReadOutcome(const std::string& text, NumberFormat format) {
   try {
     char bits[17];
     std::snprintf(bits, sizeof bits, "%016llx",
-                  static_cast<unsigned long long>(Bits(ReadNumber(text))));
+                  static_cast<unsigned long long>(Bits(ReadNumber(text, format))));
     return bits;
   } catch (const EConvertError&) {
     return "convert";
@@ -52,7 +51,7 @@ std::string ReadOutcome(const std::string& text) {
 
 std::string CalculationOutcome(const std::array<std::string, 4>& texts, const std::string& field) {
   RecordingFields fields(texts[0], texts[1], texts[2], texts[3]);
-  Converter converter(fields);
+  Converter converter(fields, NumberFormat());
   if (RunCalcular(converter) == Outcome::kOverflow && fields.events().empty()) {
     return field + " overflow";
   }
@@ -72,14 +71,15 @@ TEST(X87Vectors, CoreAgreesWithEveryLine) {
     if (kind == "R") {
       std::string separator, text, expected;
       fields >> separator >> text >> expected;
-      const SeparatorGuard guard(separator[0]);
-      EXPECT_EQ(ReadOutcome(FromHex(text)), expected) << line;
+      EXPECT_EQ(ReadOutcome(FromHex(text), NumberFormat(separator[0])), expected) << line;
       ++counts[0];
     } else if (kind == "F") {
       std::string separator, bits, expected;
       fields >> separator >> bits >> expected;
-      const SeparatorGuard guard(separator[0]);
-      EXPECT_EQ(FormatNumber(testing::FromBits(std::stoull(bits, nullptr, 16))), expected) << line;
+      EXPECT_EQ(FormatNumber(testing::FromBits(std::stoull(bits, nullptr, 16)),
+                             NumberFormat(separator[0])),
+                expected)
+          << line;
       ++counts[1];
     } else if (kind == "C") {
       std::array<std::string, 4> texts;
