@@ -1,15 +1,19 @@
 // The rest of what the user meets: the browser's decimal symbol, the About
 // box and its links, the Help window, the keyboard alone, a phone's screen,
-// the exit, no network after the first visit, and axe-core's audit.
+// the exit, no network after the first visit, a new version taking over,
+// the window's design at 100 %, and axe-core's audit.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { createRequire } from "node:module";
 import { after, before, describe, test } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
 import { serve } from "./server.mjs";
 import * as ui from "./page.mjs";
 
-const site = await serve(process.env.TALVIRA_WEB_SITE || "../build/web");
+const siteRoot = process.env.TALVIRA_WEB_SITE || "../build/web";
+const site = await serve(siteRoot);
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const menu = (name) => ui.field(name, "menuitem");
 
@@ -34,6 +38,41 @@ for (const name of browserNames) {
     });
     after(async () => {
       await browser.close();
+    });
+
+    test("the window at 100 %: every control where the design puts it", async () => {
+      const page = await ui.open(browser, site.url, { width: 800, height: 600 });
+      const places = await page.evaluate(() => {
+        const origin = document.getElementById("Image1").getBoundingClientRect();
+        const place = (element) => {
+          const r = element.getBoundingClientRect();
+          return [r.left - origin.left, r.top - origin.top, r.width, r.height].map(Math.round);
+        };
+        const byId = (id) => document.getElementById(id);
+        return {
+          Image1: place(byId("Image1")),
+          ComboBox1: place(byId("ComboBox1").parentElement),
+          ComboBox2: place(byId("ComboBox2").parentElement),
+          Edit1: place(byId("Edit1")),
+          Edit2: place(byId("Edit2")),
+          BitBtn1: place(byId("BitBtn1")),
+          BitBtn2: place(byId("BitBtn2")),
+          SpeedButton1: place(byId("SpeedButton1")),
+          labels: ["Label1", "Label2", "Label3", "Label4"].map((id) => place(byId(id)).slice(0, 2)),
+        };
+      });
+      assert.deepEqual(places, {
+        Image1: [0, 0, 596, 364],
+        ComboBox1: [56, 40, 89, 21],
+        ComboBox2: [200, 40, 89, 21],
+        Edit1: [64, 96, 73, 21],
+        Edit2: [208, 96, 73, 21],
+        BitBtn1: [360, 88, 89, 25],
+        BitBtn2: [472, 88, 89, 25],
+        SpeedButton1: [344, 8, 233, 57],
+        labels: [[56, 24], [200, 24], [56, 80], [216, 80]],
+      });
+      await page.close();
     });
 
     test("a Spanish browser reads and writes the decimal comma", async () => {
@@ -228,6 +267,44 @@ for (const name of browserNames) {
         const banner = await page.waitForSelector("dialog[open] img");
         assert.ok(await banner.evaluate(async (img) => { await img.decode(); return img.naturalWidth === 328; }));
         await context.close();
+      });
+
+      test("a new version replaces the old one whole", async () => {
+        const root = mkdtempSync(join(tmpdir(), "talvira-site-"));
+        cpSync(siteRoot, root, { recursive: true });
+        const own = await serve(root);
+        const context = await browser.createBrowserContext();
+        try {
+          const page = await ui.open(context, own.url);
+          await page.evaluate(() => navigator.serviceWorker.ready);
+          const first = await page.waitForFunction(async () => {
+            const names = await caches.keys();
+            return names.length === 1 && names[0];
+          });
+          const old = await first.jsonValue();
+          // The next build: one file changed, so a new version.
+          appendFileSync(join(root, "talvira.css"), "\n/* next */\n");
+          const worker = readFileSync(join(root, "sw.js"), "utf8");
+          writeFileSync(join(root, "sw.js"), worker.replace(/const VERSION = "[^"]*"/, 'const VERSION = "next"'));
+          // Dated later, as a deploy some time after the visit is: the
+          // server's dates have whole seconds.
+          const later = new Date(Date.now() + 10000);
+          for (const file of ["talvira.css", "sw.js"]) {
+            utimesSync(join(root, file), later, later);
+          }
+          await page.reload();
+          await page.waitForFunction(async () => {
+            const names = await caches.keys();
+            return names.length === 1 && names[0] === "talvira-next";
+          }, { timeout: 15000 });
+          assert.notEqual(old, "talvira-next");
+          const css = await page.evaluate(async () => (await (await caches.open("talvira-next")).match("talvira.css")).text());
+          assert.ok(css.includes("/* next */"), "the new version's files, not the old ones");
+        } finally {
+          await context.close();
+          own.close();
+          rmSync(root, { recursive: true, force: true });
+        }
       });
     }
   });
