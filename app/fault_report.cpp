@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QString>
 
-#include "ui/error_dialog.h"
-#include "ui/windows1252.h"
+#include "ui/widgets/windows1252.h"
+#include "ui/windows/error_dialog.h"
 
 namespace talvira {
 
