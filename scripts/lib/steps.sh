@@ -155,6 +155,8 @@ finish_steps() {
   local index log
   trap - EXIT
   trap '' INT TERM HUP
+  # The steps' ends are reported below, not as jobs.
+  set +m
   if [ -n "$first_failure" ]; then end_running_steps stopped; else end_running_steps interrupted; fi
   for index in "${!step_names[@]}"; do
     log=$CI_WORK/${step_names[index]}.log
