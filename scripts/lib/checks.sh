@@ -21,3 +21,15 @@ end_checks() {
   echo "${script:-${0##*/}}: all checks passed"
   exit 0
 }
+
+# Passes when the file ACTUAL holds what the file EXPECTED does; else fails
+# and shows the difference (- expected, + ADJECTIVE).
+#   check_same "$expected_install" "$work/installed" "installed files" installed
+check_same() {
+  local expected=$1 actual=$2 what=$3 adjective=$4
+  if diff -u "$expected" "$actual"; then
+    pass "$what match $(basename "$expected")"
+  else
+    fail "$what differ from $(basename "$expected") (- expected, + $adjective)"
+  fi
+}
