@@ -18,6 +18,7 @@
 #include "links/open_link.h"
 #include "ui/accessibility/announcer.h"
 #include "ui/accessibility/field_accessible.h"
+#include "ui/accessibility/list_accessible.h"
 #include "ui/accessibility/menu_item_accessible.h"
 #include "ui/desktop/designed_text_colours.h"
 #include "ui/desktop/window_fonts.h"
@@ -77,6 +78,7 @@ QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect&
   list->setCurrentIndex(-1);
   list->setEditText(QStringLiteral("1/1"));
   list->setAccessibleName(name);
+  talvira::MakeListAccessible(*list);
   list->setGeometry(place);
   // A text that is one of the items makes that item the current one, as a
   // native list does: the arrow keys go on from it, and the open list
