@@ -85,8 +85,8 @@ class AccessibleInterfacesTest : public QObject {
     QTest::addColumn<QStringList>("runs");  // at offsets 0, the cursor, and the end
     QTest::newRow("a result, caret at the end")
         << 3 << "20.5714285714286" << 16 << QStringList{"0-16", "0-16", "0-16"};
-    QTest::newRow("a result, caret inside") << 3 << "20.5714285714286" << 5
-                                            << QStringList{"0-16", "0-16", "0-16"};
+    QTest::newRow("a result, caret inside")
+        << 3 << "20.5714285714286" << 5 << QStringList{"0-16", "0-16", "0-16"};
     QTest::newRow("a value") << 2 << "10" << 0 << QStringList{"0-2", "0-2", "0-2"};
     QTest::newRow("an empty field") << 2 << "" << 0 << QStringList{"0-0", "0-0", "0-0"};
     QTest::newRow("a list's text") << 1 << "1/144" << 2 << QStringList{"0-5", "0-5", "0-5"};
@@ -136,11 +136,16 @@ class AccessibleInterfacesTest : public QObject {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("current");  // the current item's text, or "none"
-    QTest::newRow("typed, an item") << Change::kTyped << "1/35" << "1/35";
-    QTest::newRow("typed, no item") << Change::kTyped << "1/87.1" << "1/72";
-    QTest::newRow("chosen with an arrow key") << Change::kChosenWithArrow << "1/48" << "1/48";
-    QTest::newRow("chosen in the open list") << Change::kChosenInList << "1/24" << "1/24";
-    QTest::newRow("reset") << Change::kReset << "1/1" << "1/1";
+    QTest::newRow("typed, an item") << Change::kTyped << "1/35"
+                                    << "1/35";
+    QTest::newRow("typed, no item") << Change::kTyped << "1/87.1"
+                                    << "1/72";
+    QTest::newRow("chosen with an arrow key") << Change::kChosenWithArrow << "1/48"
+                                              << "1/48";
+    QTest::newRow("chosen in the open list") << Change::kChosenInList << "1/24"
+                                             << "1/24";
+    QTest::newRow("reset") << Change::kReset << "1/1"
+                           << "1/1";
   }
 
   void listsAfterEachChange() {
@@ -191,12 +196,18 @@ class AccessibleInterfacesTest : public QObject {
   void menuKeys_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("key");
-    QTest::newRow("Salir") << "Salir" << "S";
-    QTest::newRow("Calcular") << "Calcular" << "C";
-    QTest::newRow("Borrar todo") << "Borrar todo" << "B";
-    QTest::newRow("Ayuda del Talvira") << "Ayuda del Talvira" << "A";
-    QTest::newRow("Web") << "Web de Dalmo (Rivesca)" << "W";
-    QTest::newRow("Acerca de") << "Acerca de" << "C";
+    QTest::newRow("Salir") << "Salir"
+                           << "S";
+    QTest::newRow("Calcular") << "Calcular"
+                              << "C";
+    QTest::newRow("Borrar todo") << "Borrar todo"
+                                 << "B";
+    QTest::newRow("Ayuda del Talvira") << "Ayuda del Talvira"
+                                       << "A";
+    QTest::newRow("Web") << "Web de Dalmo (Rivesca)"
+                         << "W";
+    QTest::newRow("Acerca de") << "Acerca de"
+                               << "C";
   }
 
   void menuKeys() {

@@ -38,7 +38,8 @@ class FieldAccessible : public QAccessibleWidget,
     QString text = QAccessibleWidget::text(kind);
     if (text.isEmpty() && kind == QAccessible::Name) {
       if (const QComboBox* list = OwningList(); list != nullptr) {
-        if (QAccessibleInterface* owner = QAccessible::queryAccessibleInterface(const_cast<QComboBox*>(list))) {
+        if (QAccessibleInterface* owner =
+                QAccessible::queryAccessibleInterface(const_cast<QComboBox*>(list))) {
           text = owner->text(QAccessible::Name);
         }
       }

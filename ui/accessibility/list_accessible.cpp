@@ -4,8 +4,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 namespace talvira {
 namespace {
@@ -85,6 +89,31 @@ class ListAccessible : public QAccessibleWidget {
   QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// When the open list takes the focus, its highlighted item is already
+// current, and Qt names the focused item only when the current item changes:
+// the item is named once the list has the focus.
+class OpenListFocus : public QObject {
+ public:
+  explicit OpenListFocus(QAbstractItemView& view) : QObject(&view) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      QTimer::singleShot(
+          0, this, [view = QPointer<QAbstractItemView>(static_cast<QAbstractItemView*>(watched))] {
+            if (view == nullptr || !view->hasFocus() || !view->currentIndex().isValid() ||
+                !QAccessible::isActive()) {
+              return;
+            }
+            QAccessibleEvent focus(view.data(), QAccessible::Focus);
+            focus.setChild(view->currentIndex().row());
+            QAccessible::updateAccessibility(&focus);
+          });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 void MakeListAccessible(QComboBox& list) {
@@ -98,7 +127,12 @@ void MakeListAccessible(QComboBox& list) {
   if (current != nullptr) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
   }
+  list.view()->installEventFilter(new OpenListFocus(*list.view()));
+  // The cache owns the interface from here, and deletes it with the list;
+  // the analyser does not know it.
+  // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
   QAccessible::registerAccessibleInterface(new ListAccessible(&list));
 }
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 }  // namespace talvira

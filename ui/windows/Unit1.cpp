@@ -20,6 +20,7 @@
 #include "ui/accessibility/field_accessible.h"
 #include "ui/accessibility/list_accessible.h"
 #include "ui/accessibility/menu_item_accessible.h"
+#include "ui/accessibility/quiet_focus_selection.h"
 #include "ui/desktop/designed_text_colours.h"
 #include "ui/desktop/window_fonts.h"
 #include "ui/desktop/window_placement.h"
@@ -79,6 +80,7 @@ QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect&
   list->setEditText(QStringLiteral("1/1"));
   list->setAccessibleName(name);
   talvira::MakeListAccessible(*list);
+  talvira::QuietFocusSelection(*list, *list->lineEdit());
   list->setGeometry(place);
   // A text that is one of the items makes that item the current one, as a
   // native list does: the arrow keys go on from it, and the open list
@@ -96,6 +98,7 @@ QLineEdit* NumberField(const QString& name, const QRect& place, QWidget* client)
   auto* field = new talvira::TextField(QStringLiteral("0"), client);
   field->setMaxLength(kWholeText);
   field->setAccessibleName(name);
+  talvira::QuietFocusSelection(*field, *field);
   field->setGeometry(place);
   return field;
 }
@@ -191,6 +194,7 @@ void TForm1::CreateMenu() {
   // An open menu is named as its title reads.
   for (QMenu* menu : {Archivo1, Operaciones1, Ayuda1}) {
     menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
+    talvira::NameMenuAsItOpens(*menu);
   }
   // F10 opens the menu bar's first menu, as in the standard windows of
   // Windows and of GTK; the arrow keys then move through the menus.

@@ -83,8 +83,8 @@ void TForm3::CreateControls() {
   const auto step = [](QLabel* stepLabel, QChar mode) {
     const QString text = stepLabel->text();
     const qsizetype close = text.indexOf(QLatin1String(") "));
-    stepLabel->setAccessibleName(QStringLiteral("Modo %1, paso %2: %3")
-                                 .arg(mode, text.left(close), text.mid(close + 2)));
+    stepLabel->setAccessibleName(
+        QStringLiteral("Modo %1, paso %2: %3").arg(mode, text.left(close), text.mid(close + 2)));
   };
   for (QLabel* modeA : {Label2, Label3, Label4, Label5}) {
     step(modeA, QLatin1Char('A'));
