@@ -15,7 +15,6 @@
 #include <QTest>
 #include <memory>
 
-#include "core/number_text.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
 #include "testing/ui/try_verify.h"
@@ -58,10 +57,7 @@ class AccessibleInterfacesTest : public QObject {
   TForm1* form_ = nullptr;
 
  private slots:
-  void initTestCase() {
-    QLocale::setDefault(QLocale::c());
-    talvira::SetDecimalSeparator('.');
-  }
+  void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
   void init() {
     windows_ = std::make_unique<talvira::ProgramWindows>();
