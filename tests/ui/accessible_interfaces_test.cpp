@@ -257,6 +257,7 @@ class AccessibleInterfacesTest : public QObject {
     PressKey(form_->Edit1, Qt::Key_F10);
     TALVIRA_TRY_VERIFY(form_->Archivo1->isVisible());
     QCOMPARE(form_->MainMenu1->activeAction(), form_->Archivo1->menuAction());
+    QCOMPARE(form_->Archivo1->activeAction(), form_->Salir1);
     PressKey(form_->Archivo1, Qt::Key_Right);
     TALVIRA_TRY_VERIFY(form_->Operaciones1->isVisible());
     QTest::keyClicks(form_->Operaciones1, QStringLiteral("9"));

@@ -196,14 +196,17 @@ void TForm1::CreateMenu() {
     menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
     talvira::NameMenuAsItOpens(*menu);
   }
-  // F10 opens the menu bar's first menu, as in the standard windows of
-  // Windows and of GTK; the arrow keys then move through the menus.
+  // F10 opens the menu bar's first menu on its first entry, as GTK's
+  // standard windows do and as Alt with the menu's letter does; the arrow
+  // keys then move through the menus.
   auto* menuKey = new QAction(this);
   menuKey->setShortcut(Qt::Key_F10);
   menuKey->setShortcutContext(Qt::WindowShortcut);
   addAction(menuKey);
-  connect(menuKey, &QAction::triggered, this,
-          [this] { MainMenu1->setActiveAction(Archivo1->menuAction()); });
+  connect(menuKey, &QAction::triggered, this, [this] {
+    MainMenu1->setActiveAction(Archivo1->menuAction());
+    Archivo1->setActiveAction(Archivo1->actions().constFirst());
+  });
 }
 
 void TForm1::BindEvents() {
