@@ -10,9 +10,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QtGlobal>
 
 namespace talvira {
 namespace {
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 
 class ListAccessible : public QAccessibleWidget {
  public:
@@ -89,6 +92,8 @@ class ListAccessible : public QAccessibleWidget {
   QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
 };
 
+#endif
+
 // When the open list takes the focus, its highlighted item is already
 // current, and Qt names the focused item only when the current item changes:
 // the item is named once the list has the focus.
@@ -117,6 +122,8 @@ class OpenListFocus : public QObject {
 }  // namespace
 
 void MakeListAccessible(QComboBox& list) {
+  list.view()->installEventFilter(new OpenListFocus(*list.view()));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   // Qt's widget factory comes before any other for a QComboBox, so the
   // list's interface goes into the accessibility cache itself, in place of
   // one Qt may have made already.
@@ -127,11 +134,11 @@ void MakeListAccessible(QComboBox& list) {
   if (current != nullptr) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
   }
-  list.view()->installEventFilter(new OpenListFocus(*list.view()));
   // The cache owns the interface from here, and deletes it with the list;
   // the analyser does not know it.
   // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
   QAccessible::registerAccessibleInterface(new ListAccessible(&list));
+#endif
 }
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 

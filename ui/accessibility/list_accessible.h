@@ -1,10 +1,16 @@
 // What a screen reader learns of the program's scale lists (editable
-// QComboBox): the name they were given, whatever
-// their text. Qt's own interface on X11 reports a list's text as its name as
-// well as its value, so that asking where the focus is, after the text has
-// changed, hears the text where the list's name belongs. The rest is as Qt
-// reports it: the open list and the edit part as the children, the edit part
-// as the focus, the text as the value, and opening the list as the action.
+// QComboBox). The open list names its highlighted item as it takes the
+// focus; Qt names the focused item only when the current item changes.
+//
+// Before Qt 6.8 (Debian 12, with Orca 43) a list also reports the name it
+// was given, whatever its text: Qt's own interface on X11 reports the text
+// as the name as well as the value, and Orca 43, asking where the focus is
+// after the text has changed, then hears the text where the list's name
+// belongs. The rest is as Qt reports it (the open list and the edit part as
+// the children, the edit part as the focus, the text as the value, opening
+// the list as the action). From Qt 6.8 on (Debian 13) the list keeps Qt's
+// interface: Orca 48 names the list by its label and speaks a new value from
+// the change of that name, which a fixed name would silence.
 #pragma once
 
 class QComboBox;
