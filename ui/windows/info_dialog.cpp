@@ -51,6 +51,11 @@ void InfoDialog::setVisible(bool visible) {
   }
   if (visible) {
     OwnByMainWindow(*this);
+    // Each showing starts on the button, as the first does: a focus left on
+    // a link would have Enter, meant for the button, open the link again.
+    if (button1_ != nullptr) {
+      button1_->setFocus();
+    }
   }
   QDialog::setVisible(visible);
 }
@@ -62,6 +67,7 @@ QPushButton* InfoDialog::CreateButton1(const QString& caption, const QRect& plac
   button->setAutoDefault(true);
   button->setDefault(false);
   button->setFocus();
+  button1_ = button;
   connect(button, &QPushButton::clicked, this, &InfoDialog::Button1Click);
   return button;
 }
