@@ -13,14 +13,21 @@ import { serve } from "../../web/tests/server.mjs";
 const rounds = Number(process.argv[process.argv.indexOf("--rounds") + 1]) || 15;
 const site = process.env.TALVIRA_WEB_SITE || "../build/web";
 
-// The floor: the photograph alone, in a folder of its own.
-const floorRoot = mkdtempSync(join(tmpdir(), "talvira-floor-"));
-copyFileSync(join(site, "photo.jpg"), join(floorRoot, "photo.jpg"));
-writeFileSync(join(floorRoot, "index.html"), `<!doctype html><html lang="es"><head><meta charset="utf-8">
-<title>Talvira</title></head><body><img id="photo" src="photo.jpg" width="596" height="364" alt=""></body></html>`);
+// The floor: the photograph alone, in a folder of its own. Beside it, for
+// reference, the floor that also reads the browser's decimal symbol as the
+// page must before its first result: the one step of the page's start that
+// no build of it can leave out.
+function floorSite(script) {
+  const root = mkdtempSync(join(tmpdir(), "talvira-floor-"));
+  copyFileSync(join(site, "photo.jpg"), join(root, "photo.jpg"));
+  writeFileSync(join(root, "index.html"), `<!doctype html><html lang="es"><head><meta charset="utf-8">
+<title>Talvira</title></head><body><img id="photo" src="photo.jpg" width="596" height="364" alt="">${script}</body></html>`);
+  return serve(root, { gzip: true });
+}
 
 const page = await serve(site, { gzip: true });
-const floor = await serve(floorRoot, { gzip: true });
+const floor = await floorSite("");
+const floorSymbol = await floorSite("<script>new Intl.NumberFormat(navigator.languages).formatToParts(1.5);</script>");
 const browser = await launch("chromium");
 
 // Milliseconds from the navigation's start to what the user first sees
@@ -51,7 +58,8 @@ const stamps = {
       document.getElementById("photo").decode().then(() => { window.firstResult = performance.now(); }));
   },
 };
-const urls = { page: page.url, floor: floor.url };
+stamps.floorSymbol = stamps.floor;
+const urls = { page: page.url, floor: floor.url, floorSymbol: floorSymbol.url };
 
 async function once(which) {
   const context = await browser.createBrowserContext();
@@ -73,22 +81,29 @@ async function once(which) {
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-await once("page");
-await once("floor");
-const results = { page: [], floor: [] };
+const order = ["page", "floor", "floorSymbol"];
+const results = {};
+for (const which of order) {
+  await once(which);
+  results[which] = [];
+}
 for (let round = 0; round < rounds; ++round) {
-  for (const which of round % 2 ? ["floor", "page"] : ["page", "floor"]) {
+  for (const which of round % 2 ? [...order].reverse() : order) {
     results[which].push(await once(which));
   }
 }
 const pageMs = median(results.page.map((r) => r.ms));
 const floorMs = median(results.floor.map((r) => r.ms));
+const floorSymbolMs = median(results.floorSymbol.map((r) => r.ms));
 console.log(`rounds: ${rounds}, interleaved`);
 console.log(`page, navigation to first result: median ${pageMs.toFixed(1)} ms`);
 console.log(`floor, navigation to the photograph: median ${floorMs.toFixed(1)} ms`);
 console.log(`ratio: ${(pageMs / floorMs).toFixed(2)}`);
+console.log(`floor reading the decimal symbol: median ${floorSymbolMs.toFixed(1)} ms, ` +
+  `ratio ${(floorSymbolMs / floorMs).toFixed(2)}`);
 console.log(`first visit transfers: ${(median(results.page.map((r) => r.bytes)) / 1024).toFixed(1)} KiB ` +
   `(floor ${(median(results.floor.map((r) => r.bytes)) / 1024).toFixed(1)} KiB)`);
 await browser.close();
 page.close();
 floor.close();
+floorSymbol.close();
