@@ -1,169 +1,50 @@
 #include "ui/widgets/text_field.h"
 
-#include <QApplication>
+#include <QBackingStore>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleHints>
-#include <QTimerEvent>
+
+#include "ui/widgets/caret_ticks.h"
 
 namespace talvira {
-namespace {
-
-// The application's style, with a caret of no width: QLineEdit then paints
-// everything but its caret.
-class CaretlessStyle : public QProxyStyle {
- public:
-  CaretlessStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
-
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override {
-    if (metric == PM_TextCursorWidth) {
-      return 0;
-    }
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
-};
-
-// Where QLineEdit's caret line stands inside its cursor rectangle, which
-// reaches 5 pixels to the left of it and 2 rows below it.
-constexpr int kCaretLeftOfCursorRect = 5;
-constexpr int kCaretRowsBelow = 2;
-
-}  // namespace
-
-// The caret line, opaque: it shows the field's picture beneath it, inverted
-// while on, so that a blink never repaints the field.
-class CaretMark : public QWidget {
- public:
-  explicit CaretMark(QWidget* field) : QWidget(field) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-  }
-
-  bool on = true;
-  QPixmap beneath;
-
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, beneath);
-    if (on) {
-      // As QLineEdit draws its caret where the painter can: the pixels
-      // beneath, inverted, so that it shows on any ground.
-      painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-      painter.fillRect(rect(), Qt::black);
-    }
-  }
-};
 
 TextField::TextField(const QString& text, QWidget* parent)
-    : QLineEdit(text, parent), caret_(new CaretMark(this)) {
-  refresh_.setSingleShot(true);
-  refresh_.setInterval(0);
-  connect(&refresh_, &QTimer::timeout, this, &TextField::Refresh);
+    : QLineEdit(text, parent), ticks_(new CaretTicks(this, [this] { return TakeTick(); })) {
   connect(this, &QLineEdit::textChanged, this, [this] { ++text_version_; });
-  auto* style = new CaretlessStyle;
-  style->setParent(this);
-  setStyle(style);
-  // The line's own blinking is what lays the whole text out at each blink;
-  // its control receives no timer event but the blink (QLineEdit keeps its
-  // click and drag timers to itself).
-  for (QObject* child : children()) {
-    if (child->inherits("QWidgetLineControl")) {
-      child->installEventFilter(this);
-    }
-  }
+  // QLineEdit restarts its blink on a new flash time, with a repaint of its
+  // own that must not be taken for a blink.
+  connect(QGuiApplication::styleHints(), &QStyleHints::cursorFlashTimeChanged, this,
+          &TextField::Forget);
 }
 
-const QWidget* TextField::Caret() const {
-  return caret_;
+bool TextField::TakesTheBlink() const {
+  return ticks_->Found();
 }
 
 bool TextField::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      ++changes_;
-      RestartBlink();
-      break;
-    case QEvent::FocusOut:
-      ++changes_;
-      blink_.stop();
-      caret_->hide();
-      break;
-    case QEvent::PaletteChange:
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::EnabledChange:
-    case QEvent::ActivationChange:
-    case QEvent::LayoutDirectionChange:
-    case QEvent::ReadOnlyChange:
-    case QEvent::ContentsRectChange:
-    case QEvent::InputMethod:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::DragLeave:
-    case QEvent::Drop:
-    case QEvent::Show:
-      // What QLineEdit paints may change without its text, caret or
-      // selection: the next painting paints afresh.
-      ++changes_;
-      break;
-    default:
-      break;
+  // Whatever reaches the field may change what QLineEdit paints: the next
+  // tick goes to QLineEdit, and its painting is taken as it comes. The
+  // pointer passing over the field changes nothing.
+  const auto type = event->type();
+  const bool passing =
+      (type == QEvent::MouseMove &&
+       static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) ||
+      type == QEvent::HoverMove || type == QEvent::Paint;
+  if (!passing) {
+    Forget();
   }
   return QLineEdit::event(event);
 }
 
-bool TextField::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Timer && watched->parent() == this) {
-    return true;
-  }
-  return QLineEdit::eventFilter(watched, event);
-}
-
-void TextField::paintEvent(QPaintEvent* event) {
-  if (!painting_picture_ && !picture_.isNull() && CurrentLook() == painted_) {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
-    return;
-  }
-  // A change: QLineEdit paints it, and the picture and the caret follow
-  // once the event loop is back (a widget cannot render itself while it
-  // paints).
-  QLineEdit::paintEvent(event);
-  if (!painting_picture_) {
-    refresh_.start();
-  }
-}
-
-void TextField::Refresh() {
-  const Look look = CurrentLook();
-  // A caret that moved, or a text that changed, shows the caret at once.
-  const bool edited = look.text != painted_.text || look.cursor != painted_.cursor ||
-                      look.selection_start != painted_.selection_start ||
-                      look.selection_length != painted_.selection_length;
-  painted_ = look;
-  PaintPicture();
-  PlaceCaret();
-  if (edited) {
-    RestartBlink();
-  }
-}
-
-void TextField::timerEvent(QTimerEvent* event) {
-  if (event->timerId() != blink_.timerId()) {
-    QLineEdit::timerEvent(event);
-    return;
-  }
-  caret_->on = !caret_->on;
-  caret_->update();
+void TextField::Forget() {
+  both_known_ = false;
+  tick_passed_ = false;
 }
 
 TextField::Look TextField::CurrentLook() const {
@@ -174,52 +55,88 @@ TextField::Look TextField::CurrentLook() const {
   look.selection_length = selectionLength();
   look.focused = hasFocus();
   look.active = isActiveWindow();
+  look.enabled = isEnabled();
+  look.read_only = isReadOnly();
+  look.frame = hasFrame();
+  look.alignment = static_cast<int>(alignment());
+  look.echo = static_cast<int>(echoMode());
+  look.margins = textMargins();
+  look.placeholder = placeholderText();
   look.size = size();
   look.pixel_ratio = devicePixelRatioF();
-  look.changes = changes_;
   return look;
 }
 
-void TextField::PaintPicture() {
-  const qreal ratio = devicePixelRatioF();
-  QPixmap picture(size() * ratio);
-  picture.setDevicePixelRatio(ratio);
-  picture.fill(Qt::transparent);
-  painting_picture_ = true;
-  // Without the window's ground: what stands behind the field's corners is
-  // painted by the field's parent, as for QLineEdit itself.
-  render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
-  painting_picture_ = false;
-  picture_ = picture;
+bool TextField::TakeTick() {
+  if (!both_known_ || CurrentLook() != look_) {
+    // QLineEdit turns its caret over and paints it: the other phase.
+    tick_passed_ = true;
+    return false;
+  }
+  shown_ = 1 - shown_;
+  replaying_ = true;
+  repaint(blink_rect_);
+  replaying_ = false;
+  return true;
 }
 
-void TextField::PlaceCaret() {
-  if (!hasFocus() || isReadOnly()) {
-    caret_->hide();
+void TextField::paintEvent(QPaintEvent* event) {
+  if (replaying_ && event->region() == QRegion(blink_rect_)) {
+    QPainter painter(this);
+    const Picture& phase = phases_[shown_];
+    // The picture's own device pixels, over all that this repaint covers.
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(phase.at.topLeft(), phase.pixels);
     return;
   }
-  const auto* own_style = static_cast<const QProxyStyle*>(style());
-  const int width = own_style->baseStyle()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-  const QRect cursor = cursorRect();
-  const QRect line(cursor.left() + kCaretLeftOfCursorRect, cursor.top(), qMax(width, 1),
-                   cursor.height() - kCaretRowsBelow);
-  caret_->beneath = picture_.copy(QRectF(line.topLeft() * picture_.devicePixelRatio(),
-                                         line.size() * picture_.devicePixelRatio())
-                                      .toRect());
-  caret_->beneath.setDevicePixelRatio(picture_.devicePixelRatio());
-  caret_->setGeometry(line);
-  caret_->show();
+  // Anything else, or a blink merged with another repaint: QLineEdit paints.
+  QLineEdit::paintEvent(event);
+  Picture now;
+  if (!Captured(now)) {
+    return;
+  }
+  const Look look = CurrentLook();
+  if (tick_passed_ && shown_known_ && look == look_) {
+    shown_ = 1 - shown_;
+    phases_[shown_] = now;
+    both_known_ = true;
+    blink_rect_ = event->region().boundingRect();
+  } else {
+    if (replaying_) {
+      shown_ = 1 - shown_;
+    }
+    phases_[shown_] = now;
+    shown_known_ = true;
+    both_known_ = false;
+    look_ = look;
+  }
+  tick_passed_ = false;
 }
 
-void TextField::RestartBlink() {
-  caret_->on = true;
-  caret_->update();
-  const int period = QGuiApplication::styleHints()->cursorFlashTime();
-  if (hasFocus() && period >= 2) {
-    blink_.start(period / 2, this);
-  } else {
-    blink_.stop();
+// What QLineEdit has just painted, with what lay on the screen already where
+// this repaint did not reach, read from the window's backing store; false
+// for any other painting (a grab, a render into a picture), which leaves the
+// screen as it was.
+bool TextField::Captured(Picture& picture) {
+  QPainter painter(this);
+  const QPaintDevice* device = painter.paintEngine()->paintDevice();
+  QBackingStore* store = backingStore();
+  if (store == nullptr || device != store->paintDevice()) {
+    return false;
   }
+  if (device->devType() != QInternal::Image) {
+    // A backing store that is no image cannot be read: every tick goes to
+    // QLineEdit.
+    shown_known_ = false;
+    Forget();
+    return false;
+  }
+  const auto* image = static_cast<const QImage*>(device);
+  picture.at = painter.deviceTransform().mapRect(QRectF(rect())).toAlignedRect() & image->rect();
+  picture.pixels = image->copy(picture.at);
+  picture.pixels.setDevicePixelRatio(1.0);
+  return true;
 }
 
 }  // namespace talvira
