@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "testing/ui/try_verify.h"
+
 namespace {
 
 constexpr int kWaitMs = 30000;
@@ -55,12 +57,18 @@ void TestStyleSheet::fieldsUnderAStyleSheet() {
   QProcess program;
   program.start(QStringLiteral(TALVIRA_PROGRAM), {QStringLiteral("-stylesheet"), path});
   QVERIFY(program.waitForStarted());
-  const QByteArray window =
-      Xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-               QStringLiteral("--pid"), QString::number(program.processId())})
-          .split('\n')
-          .value(0);
-  QVERIFY2(!window.isEmpty(), "the main window did not show");
+  QByteArray window;
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(program.state() != QProcess::Running ||
+                     !(window = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                         QStringLiteral("--pid"),
+                                         QString::number(program.processId())})
+                                    .split('\n')
+                                    .value(0))
+                          .isEmpty(),
+      kWaitMs);
+  QVERIFY2(!window.isEmpty(), ("no main window; the program said: " +
+                               program.readAllStandardError().left(2000))
+                                  .constData());
   Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(window)});
   for (int field = 0; field < 8; ++field) {
     Xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Tab")});
