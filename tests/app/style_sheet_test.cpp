@@ -37,8 +37,8 @@ void TestStyleSheet::fieldsUnderAStyleSheet_data() {
   QTest::addColumn<QByteArray>("sheet");
   QTest::newRow("the fields") << QByteArray(
       "QLineEdit { background: #fff8dc; color: #00205b; border: 2px solid #8a6d3b; }");
-  QTest::newRow("the lists and the window")
-      << QByteArray("QComboBox { background: #203040; color: #f0f0f0; } QWidget { font-size: 12px; }");
+  QTest::newRow("the lists and the window") << QByteArray(
+      "QComboBox { background: #203040; color: #f0f0f0; } QWidget { font-size: 12px; }");
 }
 
 void TestStyleSheet::fieldsUnderAStyleSheet() {
@@ -58,23 +58,23 @@ void TestStyleSheet::fieldsUnderAStyleSheet() {
   program.start(QStringLiteral(TALVIRA_PROGRAM), {QStringLiteral("-stylesheet"), path});
   QVERIFY(program.waitForStarted());
   QByteArray window;
-  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(program.state() != QProcess::Running ||
-                     !(window = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                         QStringLiteral("--pid"),
-                                         QString::number(program.processId())})
-                                    .split('\n')
-                                    .value(0))
-                          .isEmpty(),
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(
+      program.state() != QProcess::Running ||
+          !(window = Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                              QStringLiteral("--pid"), QString::number(program.processId())})
+                         .split('\n')
+                         .value(0))
+               .isEmpty(),
       kWaitMs);
-  QVERIFY2(!window.isEmpty(), ("no main window; the program said: " +
-                               program.readAllStandardError().left(2000))
-                                  .constData());
-  Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(window)});
+  QVERIFY2(!window.isEmpty(),
+           ("no main window; the program said: " + program.readAllStandardError().left(2000))
+               .constData());
+  Xdotool(
+      {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(window)});
   for (int field = 0; field < 8; ++field) {
     Xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("Tab")});
     // Long enough for the caret to blink in each field.
-    QVERIFY2(!program.waitForFinished(700),
-             program.readAllStandardError().left(2000).constData());
+    QVERIFY2(!program.waitForFinished(700), program.readAllStandardError().left(2000).constData());
   }
   Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"),
            QStringLiteral("1/72")});

@@ -192,10 +192,10 @@ void TestTextFieldLook::looksAsQLineEdit_data() {
        }},
       {"application style sheet", LongText(),
        [end](QLineEdit& f, QWidget&) { Focused(f, end - 4); }, sheet},
-      {"parent style sheet", LongText(),
-       [end](QLineEdit& f, QWidget&) { Focused(f, end - 4); }, QString(), sheet},
-      {"field style sheet", LongText(),
-       [end](QLineEdit& f, QWidget&) { Focused(f, end - 4); }, QString(), QString(), sheet},
+      {"parent style sheet", LongText(), [end](QLineEdit& f, QWidget&) { Focused(f, end - 4); },
+       QString(), sheet},
+      {"field style sheet", LongText(), [end](QLineEdit& f, QWidget&) { Focused(f, end - 4); },
+       QString(), QString(), sheet},
   };
   for (const char* style : {"Fusion", "Windows"}) {
     for (const bool dark : {false, true}) {

@@ -33,8 +33,7 @@ bool TextField::event(QEvent* event) {
   // pointer passing over the field changes nothing.
   const auto type = event->type();
   const bool passing =
-      (type == QEvent::MouseMove &&
-       static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) ||
+      (type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) ||
       type == QEvent::HoverMove || type == QEvent::Paint;
   if (!passing) {
     Forget();
