@@ -150,10 +150,14 @@ int main(int argc, char* argv[]) {
 
   std::printf("%-13s %4s  %12s %12s %7s  %10s %10s\n", "change", "MB", "field CPU s", "QLineEdit s",
               "ratio", "field +MiB", "plain +MiB");
-  for (const int megabytes : {1, 10}) {
+  std::vector<int> sizes = {1, 10};
+  if (argc > 2) {
+    sizes = {std::atoi(argv[2])};
+  }
+  for (const int megabytes : sizes) {
     const QString text = LongText(megabytes);
     // Long enough for the change, its painting and the blink's first turns.
-    const int settle_ms = 2500 * megabytes;
+    const int settle_ms = megabytes < 10 ? 2500 : 10000;
     for (const Change& change : changes) {
       std::vector<double> cpu[2];
       std::vector<double> memory[2];

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTest>
@@ -206,6 +207,9 @@ void TestTextField::blinkShowsQLineEditsTwoPhases() {
   }
   const auto phases_of = [&](QLineEdit* edit) {
     QWidget window;
+    // A button that holds the focus until the field takes it.
+    QPushButton other(QStringLiteral("Aceptar"), &window);
+    other.setGeometry(0, 30, 73, 24);
     edit->setParent(&window);
     edit->setGeometry(0, 0, 73, 21);
     edit->setCursorPosition(cursor);
@@ -217,6 +221,11 @@ void TestTextField::blinkShowsQLineEditsTwoPhases() {
   };
   const auto expected = phases_of(new QLineEdit(text));
   const auto seen = phases_of(new talvira::TextField(text));
+  if (expected.size() == 1) {
+    // At some scales QLineEdit's caret at the edge of the field falls
+    // outside what it paints.
+    QSKIP("QLineEdit shows no caret here");
+  }
   QCOMPARE(expected.size(), 4);
   QCOMPARE(seen, expected);
 }
@@ -238,20 +247,13 @@ void TestTextField::accessibleAsQLineEdit() {
   QCOMPARE(seen->textInterface() != nullptr, expected->textInterface() != nullptr);
 }
 
-// Typing, selecting and scrolling in a long text: the same text, caret,
-// selection and picture as QLineEdit after each step.
+// Typing, selecting and scrolling in a long text, each key pressed and
+// released as a user does: the same text, caret, selection and picture as
+// QLineEdit after each key; and the field paints each key once where
+// QLineEdit paints the caret once more at the key's release.
 void TestTextField::longTextTakesKeysAsQLineEdit() {
   QApplication::styleHints()->setCursorFlashTime(0);
   const QString text = LongText(qsizetype{100} * 1000);
-  QWidget window;
-  QLineEdit plain(text, &window);
-  talvira::TextField field(text, &window);
-  plain.setMaxLength(1000 * 1000);
-  field.setMaxLength(1000 * 1000);
-  plain.setGeometry(0, 0, 73, 21);
-  field.setGeometry(0, 30, 73, 21);
-  window.show();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
   const std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
       {Qt::Key_End, Qt::NoModifier},   {Qt::Key_7, Qt::NoModifier},
       {Qt::Key_Left, Qt::NoModifier},  {Qt::Key_Left, Qt::ShiftModifier},
@@ -261,23 +263,49 @@ void TestTextField::longTextTakesKeysAsQLineEdit() {
     QString text;
     int cursor = 0;
     qsizetype selected = 0;
-    QImage shown;
+    QList<QImage> shown;
+    int paintings = 0;
   };
-  const auto typed_into = [&keys](QLineEdit& edit) {
-    edit.setFocus();
-    for (const auto& [key, modifiers] : keys) {
-      QTest::keyClick(&edit, key, modifiers);
+  const auto typed_into = [&keys, &text](QLineEdit* edit) {
+    QWidget window;
+    PaintingCounter counter;
+    edit->setParent(&window);
+    edit->setMaxLength(1000 * 1000);
+    edit->setText(text);
+    edit->setGeometry(0, 0, 73, 21);
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window)) {
+      return After{};
     }
+    edit->setFocus();
     QTest::qWait(20);
-    return After{edit.text(), edit.cursorPosition(), edit.selectedText().size(), OnScreen(edit)};
+    edit->setStyle(&counter);
+    QTest::qWait(20);
+    counter.paintings = 0;
+    After after;
+    for (const auto& [key, modifiers] : keys) {
+      QTest::keyPress(edit, key, modifiers);
+      QTest::qWait(20);
+      QTest::keyRelease(edit, key, modifiers);
+      QTest::qWait(20);
+      after.shown.append(OnScreen(*edit));
+    }
+    after.paintings = counter.paintings;
+    after.text = edit->text();
+    after.cursor = edit->cursorPosition();
+    after.selected = edit->selectedText().size();
+    edit->setStyle(nullptr);
+    return after;
   };
-  const After expected = typed_into(plain);
-  const After seen = typed_into(field);
+  const After expected = typed_into(new QLineEdit);
+  const After seen = typed_into(new talvira::TextField);
   QCOMPARE(expected.text.size(), text.size() + 2);
   QCOMPARE(seen.text, expected.text);
   QCOMPARE(seen.cursor, expected.cursor);
   QCOMPARE(seen.selected, expected.selected);
   QCOMPARE(seen.shown, expected.shown);
+  QCOMPARE(expected.paintings, 2 * static_cast<int>(keys.size()));
+  QCOMPARE(seen.paintings, static_cast<int>(keys.size()));
 }
 
 QTEST_MAIN(TestTextField)

@@ -8,7 +8,9 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionFrame>
 
 #include "ui/widgets/caret_ticks.h"
 
@@ -30,15 +32,35 @@ bool TextField::TakesTheBlink() const {
 bool TextField::event(QEvent* event) {
   // Whatever reaches the field may change what QLineEdit paints: the next
   // tick goes to QLineEdit, and its painting is taken as it comes. The
-  // pointer passing over the field changes nothing.
+  // pointer passing over the field, and a question from the input method,
+  // change nothing.
   const auto type = event->type();
   const bool passing =
       (type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) ||
-      type == QEvent::HoverMove || type == QEvent::Paint;
-  if (!passing) {
-    Forget();
+      type == QEvent::HoverMove || type == QEvent::Paint || type == QEvent::InputMethodQuery;
+  if (passing) {
+    return QLineEdit::event(event);
   }
-  return QLineEdit::event(event);
+  Forget();
+  if (type == QEvent::FocusIn) {
+    unfocused_known_ = shown_known_ && !look_.focused;
+    if (unfocused_known_) {
+      unfocused_ = phases_[shown_];
+    }
+  }
+  const bool press_shown = key_ == Key::kPressShown || key_ == Key::kReleased;
+  key_ = Key::kNone;
+  const bool handled = QLineEdit::event(event);
+  // QLineEdit restarts its blink, caret on, both after a key press it takes
+  // and at the key's release, and repaints the caret for each: once the
+  // press has been painted, the release's repaint shows nothing new (nor
+  // does that of a modifier let go with it).
+  if (type == QEvent::KeyPress && event->isAccepted()) {
+    key_ = Key::kPressed;
+  } else if (type == QEvent::KeyRelease && press_shown) {
+    key_ = Key::kReleased;
+  }
+  return handled;
 }
 
 void TextField::Forget() {
@@ -73,21 +95,45 @@ bool TextField::TakeTick() {
     return false;
   }
   shown_ = 1 - shown_;
-  replaying_ = true;
-  repaint(blink_rect_);
-  replaying_ = false;
+  if (!phases_equal_) {
+    replaying_ = true;
+    repaint(blink_rect_);
+    replaying_ = false;
+  }
   return true;
 }
 
+// Whether the style shows no caret while text is selected, as QLineEdit
+// then draws none: both phases are the picture it paints.
+bool TextField::CaretHidden() const {
+  if (!hasSelectedText()) {
+    return false;
+  }
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  return style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this) == 0;
+}
+
+void TextField::ShowPicture(QPainter& painter, const Picture& picture) {
+  // The picture's own device pixels, over all that this repaint covers.
+  painter.setWorldTransform(painter.deviceTransform().inverted());
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(picture.at.topLeft(), picture.pixels);
+}
+
 void TextField::paintEvent(QPaintEvent* event) {
-  if (replaying_ && event->region() == QRegion(blink_rect_)) {
+  const Key key = key_;
+  key_ = Key::kNone;
+  const bool repeats_the_press = key == Key::kReleased && shown_known_ && CurrentLook() == look_ &&
+                                 event->region() == (QRegion(cursorRect()) & rect());
+  if ((replaying_ && event->region() == QRegion(blink_rect_)) || repeats_the_press) {
     QPainter painter(this);
-    const Picture& phase = phases_[shown_];
-    // The picture's own device pixels, over all that this repaint covers.
-    painter.setWorldTransform(painter.deviceTransform().inverted());
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(phase.at.topLeft(), phase.pixels);
-    return;
+    if (repeats_the_press && !OnTheScreen(painter)) {
+      painter.end();
+    } else {
+      ShowPicture(painter, phases_[shown_]);
+      return;
+    }
   }
   // Anything else, or a blink merged with another repaint: QLineEdit paints.
   QLineEdit::paintEvent(event);
@@ -100,6 +146,7 @@ void TextField::paintEvent(QPaintEvent* event) {
     shown_ = 1 - shown_;
     phases_[shown_] = now;
     both_known_ = true;
+    phases_equal_ = now.pixels == phases_[1 - shown_].pixels;
     blink_rect_ = event->region().boundingRect();
   } else {
     if (replaying_) {
@@ -107,23 +154,80 @@ void TextField::paintEvent(QPaintEvent* event) {
     }
     phases_[shown_] = now;
     shown_known_ = true;
-    both_known_ = false;
     look_ = look;
+    both_known_ = CaretHidden();
+    phases_equal_ = both_known_;
+    if (both_known_) {
+      phases_[1 - shown_] = now;
+    } else if (unfocused_known_ && look.focused) {
+      blink_rect_ = cursorRect() & rect();
+      both_known_ = CaretOff(now, phases_[1 - shown_]);
+    }
   }
+  unfocused_known_ = false;
   tick_passed_ = false;
+  if (key == Key::kPressed) {
+    key_ = Key::kPressShown;
+  }
+}
+
+// The blink's other phase of the field that just came into focus, from its
+// picture before: where QLineEdit's blink repaints, the new picture must
+// differ from the old one only by the caret, which QLineEdit draws by
+// inverting what lies beneath it; nothing but the caret may have changed
+// there (no frame, colour, scroll or selection), and every changed pixel
+// must be the inverse of what it was. Otherwise the next tick goes to
+// QLineEdit.
+bool TextField::CaretOff(const Picture& on, Picture& off) const {
+  const QImage& before = unfocused_.pixels;
+  if (unfocused_.at != on.at || before.format() != on.pixels.format() || before.depth() != 32) {
+    return false;
+  }
+  const QRect strip =
+      on.to_device.mapRect(QRectF(blink_rect_)).toAlignedRect().translated(-on.at.topLeft()) &
+      on.pixels.rect();
+  constexpr QRgb kColour = 0x00ffffff;
+  bool caret = false;
+  for (int y = strip.top(); y <= strip.bottom(); ++y) {
+    const auto* now = reinterpret_cast<const QRgb*>(on.pixels.constScanLine(y));
+    const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+    for (int x = strip.left(); x <= strip.right(); ++x) {
+      if (now[x] == was[x]) {
+        continue;
+      }
+      if (((now[x] ^ was[x]) & kColour) != kColour) {
+        return false;
+      }
+      caret = true;
+    }
+  }
+  if (!caret) {
+    return false;
+  }
+  off = on;
+  off.pixels.detach();
+  QPainter painter(&off.pixels);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(strip.topLeft(), before, strip);
+  return true;
+}
+
+// Whether this painting goes to the window's backing store, which holds
+// what the screen shows; a grab or a render into a picture does not.
+bool TextField::OnTheScreen(QPainter& painter) {
+  QBackingStore* store = backingStore();
+  return store != nullptr && painter.paintEngine()->paintDevice() == store->paintDevice();
 }
 
 // What QLineEdit has just painted, with what lay on the screen already where
 // this repaint did not reach, read from the window's backing store; false
-// for any other painting (a grab, a render into a picture), which leaves the
-// screen as it was.
+// for any other painting, which leaves the screen as it was.
 bool TextField::Captured(Picture& picture) {
   QPainter painter(this);
-  const QPaintDevice* device = painter.paintEngine()->paintDevice();
-  QBackingStore* store = backingStore();
-  if (store == nullptr || device != store->paintDevice()) {
+  if (!OnTheScreen(painter)) {
     return false;
   }
+  const QPaintDevice* device = painter.paintEngine()->paintDevice();
   if (device->devType() != QInternal::Image) {
     // A backing store that is no image cannot be read: every tick goes to
     // QLineEdit.
@@ -135,6 +239,7 @@ bool TextField::Captured(Picture& picture) {
   picture.at = painter.deviceTransform().mapRect(QRectF(rect())).toAlignedRect() & image->rect();
   picture.pixels = image->copy(picture.at);
   picture.pixels.setDevicePixelRatio(1.0);
+  picture.to_device = painter.deviceTransform();
   return true;
 }
 

@@ -9,7 +9,11 @@
 // has both, it takes QLineEdit's blink ticks and shows each phase again from
 // its copy. Anything else that reaches the field, and every repaint it did
 // not ask for itself, goes to QLineEdit as it is, and the copies are taken
-// anew from what QLineEdit then paints.
+// anew from what QLineEdit then paints. Two exceptions spare QLineEdit a
+// painting that shows nothing new: the repaint of the caret at a key's
+// release, which shows what the key's press left; and the first blink after
+// the focus came, whose caret-less phase is the picture from before the
+// focus where nothing but the caret has changed.
 #pragma once
 
 #include <QImage>
@@ -18,9 +22,11 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 
 class QEvent;
 class QPaintEvent;
+class QPainter;
 
 namespace talvira {
 
@@ -66,20 +72,32 @@ class TextField : public QLineEdit {
   // A picture of the field as the screen shows it, in device pixels.
   struct Picture {
     QImage pixels;
-    QRect at;  // where it stands in the window's backing store
+    QRect at;              // where it stands in the window's backing store
+    QTransform to_device;  // from the field's coordinates to the store's
   };
+
+  // Where a key stands between its press and its release.
+  enum class Key { kNone, kPressed, kPressShown, kReleased };
 
   Look CurrentLook() const;
   bool TakeTick();
   void Forget();
+  bool CaretHidden() const;
+  bool CaretOff(const Picture& on, Picture& off) const;
+  bool OnTheScreen(QPainter& painter);
   bool Captured(Picture& picture);
+  static void ShowPicture(QPainter& painter, const Picture& picture);
 
   CaretTicks* ticks_;
   Picture phases_[2];
   int shown_ = 0;
-  bool shown_known_ = false;  // phases_[shown_] is on the screen
-  bool both_known_ = false;   // and phases_[1 - shown_] is the other phase
-  bool tick_passed_ = false;  // a tick went to QLineEdit since the last change
+  bool shown_known_ = false;   // phases_[shown_] is on the screen
+  bool both_known_ = false;    // and phases_[1 - shown_] is the other phase
+  bool phases_equal_ = false;  // no caret shows in either phase
+  bool tick_passed_ = false;   // a tick went to QLineEdit since the last change
+  Key key_ = Key::kNone;
+  Picture unfocused_;  // the field as shown before the focus came
+  bool unfocused_known_ = false;
   bool replaying_ = false;
   QRect blink_rect_;
   Look look_;
