@@ -174,18 +174,24 @@ void TextField::paintEvent(QPaintEvent* event) {
 // The blink's other phase of the field that just came into focus, from its
 // picture before: where QLineEdit's blink repaints, the new picture must
 // differ from the old one only by the caret, which QLineEdit draws by
-// inverting what lies beneath it; nothing but the caret may have changed
-// there (no frame, colour, scroll or selection), and every changed pixel
-// must be the inverse of what it was. Otherwise the next tick goes to
-// QLineEdit.
+// inverting what lies beneath it inside the text's rectangle; nothing but
+// the caret may have changed there (no colour, scroll or selection), and
+// every changed pixel must be the inverse of what it was. Otherwise the next
+// tick goes to QLineEdit.
 bool TextField::CaretOff(const Picture& on, Picture& off) const {
   const QImage& before = unfocused_.pixels;
   if (unfocused_.at != on.at || before.format() != on.pixels.format() || before.depth() != 32) {
     return false;
   }
-  const QRect strip =
-      on.to_device.mapRect(QRectF(blink_rect_)).toAlignedRect().translated(-on.at.topLeft()) &
-      on.pixels.rect();
+  // QLineEdit draws its caret inside the text's rectangle only.
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect text_area =
+      style()->subElementRect(QStyle::SE_LineEditContents, &option, this) - textMargins();
+  const QRect strip = on.to_device.mapRect(QRectF(blink_rect_ & text_area))
+                          .toAlignedRect()
+                          .translated(-on.at.topLeft()) &
+                      on.pixels.rect();
   constexpr QRgb kColour = 0x00ffffff;
   bool caret = false;
   for (int y = strip.top(); y <= strip.bottom(); ++y) {
