@@ -241,7 +241,8 @@ void TestTextField::accessibleAsQLineEdit() {
   field.setFocus();
   QAccessibleInterface* expected = QAccessible::queryAccessibleInterface(&plain);
   QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&field);
-  QVERIFY(expected != nullptr && seen != nullptr);
+  QVERIFY(expected != nullptr);
+  QVERIFY(seen != nullptr);
   QCOMPARE(seen->role(), expected->role());
   QCOMPARE(seen->childCount(), expected->childCount());
   QCOMPARE(seen->textInterface() != nullptr, expected->textInterface() != nullptr);
