@@ -187,11 +187,19 @@ void TestTextField::blinkShowsQLineEditsTwoPhases_data() {
   QTest::addColumn<bool>("dark");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("cursor");
-  QTest::newRow("short text") << false << QStringLiteral("1/72") << 2;
+  QTest::addColumn<QString>("sheet");
+  QTest::newRow("short text") << false << QStringLiteral("1/72") << 2 << QString();
   QTest::newRow("long text scrolled to its end")
-      << false << QStringLiteral("1234567890123456789012345") << 25;
-  QTest::newRow("dark palette") << true << QStringLiteral("1/35") << 0;
-  QTest::newRow("Hebrew text") << false << QStringLiteral("שלום עולם 1/72") << 4;
+      << false << QStringLiteral("1234567890123456789012345") << 25 << QString();
+  QTest::newRow("long text of spaces at its end") << false << LongText(1000) << 1000 << QString();
+  QTest::newRow("dark palette") << true << QStringLiteral("1/35") << 0 << QString();
+  QTest::newRow("Hebrew text") << false << QStringLiteral("שלום עולם 1/72") << 4 << QString();
+  // The focus turns the field's white into black: every pixel the inverse.
+  QTest::newRow("inverted by the focus")
+      << false << QStringLiteral("1/72") << 2
+      << QStringLiteral(
+             "QLineEdit { background: white; color: black; border: none; }"
+             " QLineEdit:focus { background: black; color: white; }");
 }
 
 // The blink as QLineEdit shows it: the field's caret on, off, on and off
@@ -200,6 +208,7 @@ void TestTextField::blinkShowsQLineEditsTwoPhases() {
   QFETCH(bool, dark);
   QFETCH(QString, text);
   QFETCH(int, cursor);
+  QFETCH(QString, sheet);
   constexpr int kFlashTime = 400;
   QApplication::styleHints()->setCursorFlashTime(kFlashTime);
   if (dark) {
@@ -211,6 +220,7 @@ void TestTextField::blinkShowsQLineEditsTwoPhases() {
     QPushButton other(QStringLiteral("Aceptar"), &window);
     other.setGeometry(0, 30, 73, 24);
     edit->setParent(&window);
+    edit->setStyleSheet(sheet);
     edit->setGeometry(0, 0, 73, 21);
     edit->setCursorPosition(cursor);
     window.show();

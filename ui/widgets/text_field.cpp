@@ -3,6 +3,7 @@
 #include <QBackingStore>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QList>
 #include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
+#include <QtMath>
 
 #include "ui/widgets/caret_ticks.h"
 
@@ -172,12 +174,12 @@ void TextField::paintEvent(QPaintEvent* event) {
 }
 
 // The blink's other phase of the field that just came into focus, from its
-// picture before: where QLineEdit's blink repaints, the new picture must
-// differ from the old one only by the caret, which QLineEdit draws by
-// inverting what lies beneath it inside the text's rectangle; nothing but
-// the caret may have changed there (no colour, scroll or selection), and
-// every changed pixel must be the inverse of what it was. Otherwise the next
-// tick goes to QLineEdit.
+// picture before: QLineEdit draws its caret by inverting what lies beneath
+// it, inside the text's rectangle, so where its blink repaints, the pixels
+// that turned into their inverse are the caret's, and the picture from
+// before holds what they show without it. Anything else that changed there
+// (colour, scroll, selection, a style sheet's focus) makes it more than a
+// caret or mixes with it, and the next tick goes to QLineEdit.
 bool TextField::CaretOff(const Picture& on, Picture& off) const {
   const QImage& before = unfocused_.pixels;
   if (unfocused_.at != on.at || before.format() != on.pixels.format() || before.depth() != 32) {
@@ -192,8 +194,18 @@ bool TextField::CaretOff(const Picture& on, Picture& off) const {
                           .toAlignedRect()
                           .translated(-on.at.topLeft()) &
                       on.pixels.rect();
+  // The caret: pixels turned into their inverse, no more of them than a
+  // caret line of the style's width covers (and the arrow QLineEdit adds to
+  // it beside text of both directions). Other changes in the strip are the
+  // focus's own (a frame's highlight), and stay in both phases, as long as
+  // none of them shares a column with the caret.
   constexpr QRgb kColour = 0x00ffffff;
-  bool caret = false;
+  const int caret_columns =
+      qCeil(style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this) * on.to_device.m11()) +
+      2;
+  const qsizetype most = qsizetype{caret_columns} * strip.height() + 32;
+  QList<char> column(strip.width(), 0);  // 1: caret, 2: another change
+  qsizetype caret = 0;
   for (int y = strip.top(); y <= strip.bottom(); ++y) {
     const auto* now = reinterpret_cast<const QRgb*>(on.pixels.constScanLine(y));
     const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
@@ -201,20 +213,25 @@ bool TextField::CaretOff(const Picture& on, Picture& off) const {
       if (now[x] == was[x]) {
         continue;
       }
-      if (((now[x] ^ was[x]) & kColour) != kColour) {
-        return false;
-      }
-      caret = true;
+      const bool inverse = ((now[x] ^ was[x]) & kColour) == kColour;
+      column[x - strip.left()] |= static_cast<char>(inverse ? 1 : 2);
+      caret += inverse ? 1 : 0;
     }
   }
-  if (!caret) {
+  if (caret == 0 || caret > most || column.contains(char{3})) {
     return false;
   }
   off = on;
   off.pixels.detach();
-  QPainter painter(&off.pixels);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(strip.topLeft(), before, strip);
+  for (int y = strip.top(); y <= strip.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(off.pixels.scanLine(y));
+    const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+    for (int x = strip.left(); x <= strip.right(); ++x) {
+      if (line[x] != was[x] && ((line[x] ^ was[x]) & kColour) == kColour) {
+        line[x] = was[x];
+      }
+    }
+  }
   return true;
 }
 
