@@ -204,7 +204,7 @@ bool TextField::CaretOff(const Picture& on, Picture& off) const {
       qCeil(style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this) * on.to_device.m11()) +
       2;
   const qsizetype most = qsizetype{caret_columns} * strip.height() + 32;
-  QList<char> column(strip.width(), 0);  // 1: caret, 2: another change
+  QList<int> column(strip.width(), 0);  // 1: caret, 2: another change
   qsizetype caret = 0;
   for (int y = strip.top(); y <= strip.bottom(); ++y) {
     const auto* now = reinterpret_cast<const QRgb*>(on.pixels.constScanLine(y));
@@ -214,11 +214,11 @@ bool TextField::CaretOff(const Picture& on, Picture& off) const {
         continue;
       }
       const bool inverse = ((now[x] ^ was[x]) & kColour) == kColour;
-      column[x - strip.left()] |= static_cast<char>(inverse ? 1 : 2);
+      column[x - strip.left()] |= inverse ? 1 : 2;
       caret += inverse ? 1 : 0;
     }
   }
-  if (caret == 0 || caret > most || column.contains(char{3})) {
+  if (caret == 0 || caret > most || column.contains(3)) {
     return false;
   }
   off = on;
