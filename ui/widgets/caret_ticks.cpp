@@ -4,15 +4,15 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "ui/widgets/line_control.h"
+
 namespace talvira {
 
 CaretTicks::CaretTicks(QLineEdit* edit, std::function<bool()> take)
     : QObject(edit), edit_(edit), take_(std::move(take)) {
-  for (QObject* child : edit->children()) {
-    if (child->inherits("QWidgetLineControl")) {
-      child->installEventFilter(this);
-      found_ = true;
-    }
+  if (QObject* control = LineControlOf(*edit)) {
+    control->installEventFilter(this);
+    found_ = true;
   }
 }
 

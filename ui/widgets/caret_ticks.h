@@ -1,17 +1,12 @@
 // The ticks of QLineEdit's own caret blink, caught before they reach it.
 //
 // QLineEdit offers no way to stop its caret blinking but the application's
-// flash time, which every field shares. Its blink is a timer of the object
-// that holds its text, a child of the line edit that Qt does not document:
-// in Qt 6.4 and 6.8 the one child of class QWidgetLineControl. Each of its
-// timer events there turns the caret over and asks for the caret's
-// rectangle to be repainted, which lays the whole text out twice. Its other timers run only for
-// password echo with a mask delay and for keypad navigation, neither of
-// which a normal-echo field on a desktop starts.
-//
-// This is the program's one reliance on that detail, read from Qt 6.4.2's
-// sources and checked on 6.4.2 and 6.8.2 by talvira_text_field_tests, which
-// fail when a Qt release moves the blink elsewhere.
+// flash time, which every field shares. Its blink is the timer of its line
+// control (ui/widgets/line_control.h). Each of its timer events there turns
+// the caret over and asks for the caret's rectangle to be repainted, which
+// lays the whole text out twice. Its other timers run only for password echo
+// with a mask delay and for keypad navigation, neither of which a
+// normal-echo field on a desktop starts.
 #pragma once
 
 #include <QObject>
