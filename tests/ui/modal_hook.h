@@ -1,7 +1,9 @@
 // The one test hook for the program's modal windows: every message box and
 // every window shown modally (the About box, the Help window) is recorded
 // and answered from inside its own modal loop as soon as it shows, so that
-// a test neither waits nor hangs on a window left open.
+// a test neither waits nor hangs on a window left open. On Windows that
+// includes the system's own message boxes (kind "MessageBoxW"), answered
+// with their OK (modal_hook_windows.cpp).
 #pragma once
 
 #include <QAbstractButton>
@@ -39,7 +41,9 @@ void AddClosingRows(bool escape_closes);
 
 // What a modal window showed, as the user saw it when it was answered.
 struct ShownWindow {
-  QString kind;  // the window's class: "QMessageBox", "TForm2", "TForm3"
+  QString kind;  // the window's class: "QMessageBox", "TForm2", "TForm3",
+                 // or "MessageBoxW" for the system's box on Windows
+  bool owned_by_active_main_window = false;  // the system's box: its owner
   QString title;
   QString text;  // a message box's text, else empty
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -81,7 +85,15 @@ class ModalHook : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  // Records the system's message box `box` (an HWND) and answers it with
+  // its OK; called from the box's own loop (modal_hook_windows.cpp).
+  void AnswerSystemBox(void* box);
+
  private:
+  // The system's message boxes, on Windows; nothing elsewhere.
+  void WatchSystemBoxes();
+  void UnwatchSystemBoxes();
+
   void Answer(const QPointer<QDialog>& window, CloseBy how);
   void CloseIfIgnored(const QPointer<QDialog>& window);
 
@@ -91,6 +103,11 @@ class ModalHook : public QObject {
   QList<ShownWindow> shown_;
   int forced_closes_ = 0;
 };
+
+// The caption of the OK button of the system's own message box, read from
+// one the test shows: the toolkit's standard OK where the program shows no
+// system box.
+QString SystemOkCaption();
 
 // Shows `window` through its ShowModal, runs `during` inside its modal loop,
 // then closes it by its button. Checks belong after the call, on what
