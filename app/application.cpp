@@ -9,7 +9,7 @@
 #include "app/regional_settings_watch.h"
 #include "core/faults.h"
 #include "core/number_text.h"
-#include "ui/modal_keeper.h"
+#include "ui/desktop/modal_keeper.h"
 
 namespace talvira {
 namespace {

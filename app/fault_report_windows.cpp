@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/fault_report.h"
-#include "ui/windows1252.h"
+#include "ui/widgets/windows1252.h"
 
 namespace talvira {
 namespace {

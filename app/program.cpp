@@ -8,10 +8,10 @@
 #include "app/display_opening.h"
 #include "app/system_translations.h"
 #include "core/number_text.h"
-#include "ui/Unit1.h"
-#include "ui/program_windows.h"
-#include "ui/sharp_picture.h"
-#include "ui/window_fonts.h"
+#include "ui/desktop/window_fonts.h"
+#include "ui/widgets/sharp_picture.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/program_windows.h"
 
 namespace talvira {
 

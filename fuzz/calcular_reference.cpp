@@ -8,7 +8,7 @@
 #include "core/faults.h"
 #include "core/number_text.h"
 #include "fuzz/fuzz_check.h"
-#include "talvira/testing/recording_fields.h"
+#include "testing/core/recording_fields.h"
 
 namespace talvira::fuzz {
 namespace {

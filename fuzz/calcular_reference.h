@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "talvira/testing/calcular_run.h"
+#include "testing/core/calcular_run.h"
 
 namespace talvira::fuzz {
 

@@ -14,8 +14,8 @@
 #include "core/number_text.h"
 #include "fuzz/calcular_reference.h"
 #include "fuzz/fuzz_check.h"
-#include "talvira/testing/calcular_run.h"
-#include "talvira/testing/recording_fields.h"
+#include "testing/core/calcular_run.h"
+#include "testing/core/recording_fields.h"
 
 namespace talvira::fuzz {
 namespace {

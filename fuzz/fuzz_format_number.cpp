@@ -13,7 +13,7 @@
 #include "fuzz/formatted_number.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/round_trip.h"
-#include "talvira/testing/double_bits.h"
+#include "testing/core/double_bits.h"
 
 namespace talvira::fuzz {
 namespace {

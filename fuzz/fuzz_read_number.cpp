@@ -17,7 +17,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/read_outcome.h"
 #include "fuzz/round_trip.h"
-#include "talvira/testing/x87_number_rules.h"
+#include "testing/core/x87_number_rules.h"
 
 namespace talvira::fuzz {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/faults.h"
-#include "talvira/testing/double_bits.h"
+#include "testing/core/double_bits.h"
 
 namespace talvira::fuzz {
 

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Unit1.h"
-#include "ui/window_fonts.h"
+#include "ui/desktop/window_fonts.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 

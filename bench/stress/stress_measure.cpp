@@ -16,9 +16,9 @@
 #include "app/application.h"
 #include "core/faults.h"
 #include "core/number_text.h"
-#include "tests/ui/command_stress.h"
-#include "ui/Unit1.h"
-#include "ui/program_windows.h"
+#include "testing/ui/command_stress.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/program_windows.h"
 
 namespace {
 

@@ -26,11 +26,11 @@
 #include "core/faults.h"
 #include "core/number_text.h"
 #include "identity/identity.h"
-#include "tests/ui/main_window_driver.h"
-#include "tests/ui/modal_hook.h"
-#include "tests/ui/try_verify.h"
-#include "ui/Unit1.h"
-#include "ui/glyph_button.h"
+#include "testing/ui/main_window_driver.h"
+#include "testing/ui/modal_hook.h"
+#include "testing/ui/try_verify.h"
+#include "ui/widgets/glyph_button.h"
+#include "ui/windows/Unit1.h"
 
 using talvira::testing::Choose;
 using talvira::testing::Click;

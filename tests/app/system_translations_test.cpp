@@ -21,11 +21,11 @@
 #include <memory>
 
 #include "app/fault_report.h"
-#include "tests/ui/modal_hook.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/error_dialog.h"
+#include "testing/ui/modal_hook.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/error_dialog.h"
 
 using talvira::testing::ModalHook;
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "talvira/testing/calcular_run.h"
-#include "talvira/testing/recording_fields.h"
-#include "talvira/testing/row_name.h"
-#include "talvira/testing/separator_guard.h"
-#include "talvira/testing/x87_number_rules.h"
+#include "testing/core/calcular_run.h"
+#include "testing/core/recording_fields.h"
+#include "testing/core/row_name.h"
+#include "testing/core/separator_guard.h"
+#include "testing/core/x87_number_rules.h"
 
 namespace talvira {
 namespace {

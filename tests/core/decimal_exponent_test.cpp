@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "talvira/testing/row_name.h"
+#include "testing/core/row_name.h"
 
 namespace talvira {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "talvira/testing/row_name.h"
-#include "talvira/testing/separator_guard.h"
+#include "testing/core/row_name.h"
+#include "testing/core/separator_guard.h"
 
 namespace talvira {
 namespace {

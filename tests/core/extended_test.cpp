@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "talvira/testing/double_bits.h"
-#include "talvira/testing/extended_hex.h"
+#include "testing/core/double_bits.h"
+#include "testing/core/extended_hex.h"
 
 namespace talvira {
 namespace {

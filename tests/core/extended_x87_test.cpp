@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "core/extended.h"
-#include "talvira/testing/double_bits.h"
-#include "talvira/testing/extended_hex.h"
-#include "talvira/testing/x87_number_rules.h"
+#include "testing/core/double_bits.h"
+#include "testing/core/extended_hex.h"
+#include "testing/core/x87_number_rules.h"
 
 namespace talvira {
 namespace {

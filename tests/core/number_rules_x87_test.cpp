@@ -11,10 +11,10 @@
 
 #include "core/faults.h"
 #include "core/number_text.h"
-#include "talvira/testing/double_bits.h"
-#include "talvira/testing/row_name.h"
-#include "talvira/testing/separator_guard.h"
-#include "talvira/testing/x87_number_rules.h"
+#include "testing/core/double_bits.h"
+#include "testing/core/row_name.h"
+#include "testing/core/separator_guard.h"
+#include "testing/core/x87_number_rules.h"
 
 namespace talvira {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "core/faults.h"
-#include "talvira/testing/double_bits.h"
-#include "talvira/testing/row_name.h"
-#include "talvira/testing/separator_guard.h"
+#include "testing/core/double_bits.h"
+#include "testing/core/row_name.h"
+#include "testing/core/separator_guard.h"
 
 namespace talvira {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/extended.h"
-#include "talvira/testing/extended_hex.h"
+#include "testing/core/extended_hex.h"
 
 namespace talvira {
 namespace {

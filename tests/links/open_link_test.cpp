@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "identity/identity.h"
-#include "tests/ui/url_recorder.h"
+#include "testing/ui/url_recorder.h"
 
 class OpenLinkTest : public QObject {
   Q_OBJECT

@@ -13,13 +13,13 @@
 
 #include "app/application.h"
 #include "app/fault_report.h"
-#include "tests/ui/try_verify.h"
-#include "tests/ui/window_manager_support.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/error_dialog.h"
-#include "ui/program_windows.h"
+#include "testing/ui/try_verify.h"
+#include "testing/ui/window_manager_support.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/error_dialog.h"
+#include "ui/windows/program_windows.h"
 
 using talvira::testing::AskWindowManager;
 using talvira::testing::kWindowManagerWait;

@@ -2,7 +2,7 @@
 // dark and a high-contrast application palette: the main window's labels on
 // the photograph, the About box and the Help window on their white, the
 // links in their blue. Controls on the system's own ground keep the theme.
-#include "ui/designed_text_colours.h"
+#include "ui/desktop/designed_text_colours.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,12 +14,12 @@
 #include <functional>
 #include <memory>
 
-#include "tests/ui/text_contrast.h"
-#include "tests/ui/theme_palettes.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/glyph_button.h"
+#include "testing/ui/theme_palettes.h"
+#include "text_contrast.h"
+#include "ui/widgets/glyph_button.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
 
 using talvira::testing::MeasuredTextContrast;
 

@@ -1,7 +1,7 @@
 // What the About box and the Help window share, checked on both: controls
 // built at the first showing, modal showing, the ways of closing, the place
 // of the first showing, and a layout in which every control fits.
-#include "ui/info_dialog.h"
+#include "ui/windows/info_dialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -10,11 +10,11 @@
 #include <QTest>
 #include <memory>
 
-#include "tests/ui/modal_hook.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/about_box_design.h"
-#include "ui/help_window_design.h"
+#include "testing/ui/modal_hook.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/about_box_design.h"
+#include "ui/windows/help_window_design.h"
 
 using talvira::testing::CloseBy;
 using talvira::testing::ModalHook;

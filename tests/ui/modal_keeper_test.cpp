@@ -1,7 +1,7 @@
 // The keeper's rule on plain windows (offscreen): which minimised modal
 // windows it brings back and which it leaves to the user. The real window
 // manager's side is in modal_keeper_wm_test.cpp.
-#include "ui/modal_keeper.h"
+#include "ui/desktop/modal_keeper.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "tests/ui/try_verify.h"
+#include "testing/ui/try_verify.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <cstdlib>
 #include <memory>
 
-#include "tests/ui/modal_hook.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/glyph_button.h"
-#include "ui/sharp_picture.h"
+#include "testing/ui/modal_hook.h"
+#include "ui/widgets/glyph_button.h"
+#include "ui/widgets/sharp_picture.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
 
 using talvira::testing::RunModal;
 

@@ -10,17 +10,17 @@
 
 #include "core/number_text.h"
 #include "links/open_link.h"
-#include "tests/ui/main_window_driver.h"
-#include "tests/ui/modal_hook.h"
-#include "tests/ui/spoken_recorder.h"
-#include "tests/ui/try_verify.h"
-#include "tests/ui/url_recorder.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/command_announcement.h"
-#include "ui/glyph_button.h"
-#include "ui/link_label.h"
-#include "ui/program_windows.h"
+#include "spoken_recorder.h"
+#include "testing/ui/main_window_driver.h"
+#include "testing/ui/modal_hook.h"
+#include "testing/ui/try_verify.h"
+#include "testing/ui/url_recorder.h"
+#include "ui/accessibility/command_announcement.h"
+#include "ui/widgets/glyph_button.h"
+#include "ui/widgets/link_label.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/program_windows.h"
 
 using talvira::testing::Click;
 using talvira::testing::Fields;

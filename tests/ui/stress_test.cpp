@@ -15,13 +15,13 @@
 
 #include "app/application.h"
 #include "core/number_text.h"
-#include "tests/ui/command_stress.h"
-#include "tests/ui/main_window_driver.h"
-#include "tests/ui/modal_hook.h"
-#include "tests/ui/try_verify.h"
-#include "ui/Unit1.h"
-#include "ui/glyph_button.h"
-#include "ui/program_windows.h"
+#include "testing/ui/command_stress.h"
+#include "testing/ui/main_window_driver.h"
+#include "testing/ui/modal_hook.h"
+#include "testing/ui/try_verify.h"
+#include "ui/widgets/glyph_button.h"
+#include "ui/windows/Unit1.h"
+#include "ui/windows/program_windows.h"
 
 using talvira::testing::CommandStress;
 using talvira::testing::Fields;

@@ -1,7 +1,7 @@
 // The edit fields at rest: a caret that blinks without repainting the field,
 // drawn pixel for pixel as QLineEdit draws its own, and a long text that
 // still takes keys, selection and scrolling as QLineEdit does.
-#include "ui/text_field.h"
+#include "ui/widgets/text_field.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,9 +14,9 @@
 #include <memory>
 #include <utility>
 
-#include "tests/ui/try_verify.h"
-#include "ui/Unit1.h"
-#include "ui/window_fonts.h"
+#include "testing/ui/try_verify.h"
+#include "ui/desktop/window_fonts.h"
+#include "ui/windows/Unit1.h"
 
 namespace {
 

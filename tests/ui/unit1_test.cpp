@@ -2,7 +2,7 @@
 // the menu. The modal dialogs are recorded and answered from inside their
 // own loops by the test's modal hook. The converter's rules are the core
 // tests' business; here each way of starting a command must reach them.
-#include "ui/Unit1.h"
+#include "ui/windows/Unit1.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -23,14 +23,14 @@
 
 #include "core/number_text.h"
 #include "links/open_link.h"
-#include "tests/ui/main_window_driver.h"
-#include "tests/ui/modal_hook.h"
-#include "tests/ui/url_recorder.h"
-#include "ui/glyph_button.h"
-#include "ui/hot_area.h"
-#include "ui/main_window_design.h"
-#include "ui/program_windows.h"
-#include "ui/window_placement.h"
+#include "testing/ui/main_window_driver.h"
+#include "testing/ui/modal_hook.h"
+#include "testing/ui/url_recorder.h"
+#include "ui/desktop/window_placement.h"
+#include "ui/widgets/glyph_button.h"
+#include "ui/widgets/hot_area.h"
+#include "ui/windows/main_window_design.h"
+#include "ui/windows/program_windows.h"
 
 using talvira::testing::Choose;
 using talvira::testing::Click;

@@ -1,6 +1,6 @@
 // The About box's own controls and links; what it shares with the Help
 // window is checked in info_dialog_test.cpp.
-#include "ui/Unit2.h"
+#include "ui/windows/Unit2.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "links/open_link.h"
-#include "tests/ui/modal_hook.h"
-#include "tests/ui/url_recorder.h"
-#include "ui/about_box_design.h"
-#include "ui/link_label.h"
+#include "testing/ui/modal_hook.h"
+#include "testing/ui/url_recorder.h"
+#include "ui/widgets/link_label.h"
+#include "ui/windows/about_box_design.h"
 
 using talvira::testing::RunModal;
 

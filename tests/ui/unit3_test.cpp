@@ -1,6 +1,6 @@
 // The Help window's own texts and button; what it shares with the About box
 // is checked in info_dialog_test.cpp.
-#include "ui/Unit3.h"
+#include "ui/windows/Unit3.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "tests/ui/modal_hook.h"
-#include "ui/help_window_design.h"
+#include "testing/ui/modal_hook.h"
+#include "ui/windows/help_window_design.h"
 
 using talvira::testing::RunModal;
 

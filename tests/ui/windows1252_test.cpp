@@ -1,4 +1,4 @@
-#include "ui/windows1252.h"
+#include "ui/widgets/windows1252.h"
 
 #include <QTest>
 #include <string>

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "app/program.h"
-#include "tests/ui/theme_palettes.h"
+#include "testing/ui/theme_palettes.h"
 
 int main(int argc, char* argv[]) {
   return talvira::RunProgram(argc, argv, [] {

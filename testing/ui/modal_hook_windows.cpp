@@ -1,0 +1,138 @@
+// The system's own message boxes on Windows: seen by a computer-based
+// training hook as they are activated, recorded as the user sees them and
+// answered with their OK from their own modal loop.
+#include <windows.h>
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <array>
+
+#include "testing/ui/modal_hook.h"
+
+namespace talvira::testing {
+namespace {
+
+// The hook of this thread and the one ModalHook it serves.
+QPointer<ModalHook> watching;
+HHOOK hook = nullptr;
+HWND last_answered = nullptr;
+
+// The controls of a system message box: its text is 0xFFFF on every
+// Windows and in wine; its icon 0x14 on Windows, 0x440 in wine.
+constexpr int kTextId = 0xFFFF;
+constexpr std::array<int, 2> kIconIds = {0x14, 0x440};
+
+QString TextOf(HWND window) {
+  std::array<wchar_t, 1024> text{};
+  const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+  return QString::fromWCharArray(text.data(), length);
+}
+
+bool IsSystemBox(HWND window) {
+  std::array<wchar_t, 16> name{};
+  GetClassNameW(window, name.data(), static_cast<int>(name.size()));
+  return QString::fromWCharArray(name.data()) == QStringLiteral("#32770");
+}
+
+// A control's rectangle in the box's client coordinates.
+QRect InBox(HWND box, HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(HWND_DESKTOP, box, reinterpret_cast<POINT*>(&rect), 2);
+  return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+}
+
+LRESULT CALLBACK OnActivation(int code, WPARAM window, LPARAM details) {
+  if (code == HCBT_ACTIVATE && watching != nullptr) {
+    auto* box = reinterpret_cast<HWND>(window);
+    if (IsSystemBox(box) && box != last_answered) {
+      last_answered = box;
+      ModalHook* target = watching;
+      QMetaObject::invokeMethod(
+          target, [target, box] { target->AnswerSystemBox(box); }, Qt::QueuedConnection);
+    }
+  }
+  return CallNextHookEx(hook, code, window, details);
+}
+
+struct Buttons {
+  HWND box;
+  ShownWindow* shown;
+};
+
+BOOL CALLBACK CollectButton(HWND control, LPARAM found) {
+  auto* buttons = reinterpret_cast<Buttons*>(found);
+  std::array<wchar_t, 16> name{};
+  GetClassNameW(control, name.data(), static_cast<int>(name.size()));
+  if (IsWindowVisible(control) != FALSE &&
+      QString::fromWCharArray(name.data()).compare(QStringLiteral("Button"), Qt::CaseInsensitive) ==
+          0) {
+    buttons->shown->buttons.append(TextOf(control).remove(QLatin1Char('&')));
+    buttons->shown->button = InBox(buttons->box, control);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+void ModalHook::WatchSystemBoxes() {
+  watching = this;
+  last_answered = nullptr;
+  hook = SetWindowsHookExW(WH_CBT, OnActivation, nullptr, GetCurrentThreadId());
+}
+
+void ModalHook::UnwatchSystemBoxes() {
+  if (hook != nullptr) {
+    UnhookWindowsHookEx(hook);
+    hook = nullptr;
+  }
+  watching = nullptr;
+}
+
+void ModalHook::AnswerSystemBox(void* handle) {
+  auto* box = static_cast<HWND>(handle);
+  if (IsWindow(box) == FALSE) {
+    return;
+  }
+  ShownWindow shown;
+  shown.kind = QStringLiteral("MessageBoxW");
+  shown.title = TextOf(box);
+  shown.direction = (GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0 ? Qt::RightToLeft
+                                                                             : Qt::LeftToRight;
+  const HWND text = GetDlgItem(box, kTextId);
+  shown.text = TextOf(text);
+  shown.icon_and_text = InBox(box, text);
+  for (const int id : kIconIds) {
+    const HWND icon = GetDlgItem(box, id);
+    if (icon != nullptr && IsWindowVisible(icon) != FALSE) {
+      const auto shown_icon = reinterpret_cast<HICON>(SendMessageW(icon, STM_GETICON, 0, 0));
+      if (shown_icon == LoadIconW(nullptr, IDI_HAND)) {
+        shown.icon = QMessageBox::Critical;
+      }
+      shown.icon_and_text |= InBox(box, icon);
+    }
+  }
+  RECT client{};
+  GetClientRect(box, &client);
+  shown.client = QRect(0, 0, client.right, client.bottom);
+  RECT frame{};
+  GetWindowRect(box, &frame);
+  shown.frame = QRect(QPoint(frame.left, frame.top), QPoint(frame.right - 1, frame.bottom - 1));
+  Buttons buttons{box, &shown};
+  EnumChildWindows(box, CollectButton, reinterpret_cast<LPARAM>(&buttons));
+  const HWND owner = GetWindow(box, GW_OWNER);
+  shown.owned_by_active_main_window =
+      owner != nullptr && GetWindow(owner, GW_OWNER) == nullptr && IsWindowEnabled(owner) == FALSE;
+  shown_.append(shown);
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+QString SystemOkCaption() {
+  ModalHook hook;
+  MessageBoxW(nullptr, L"OK?", L"OK?", MB_OK);
+  return hook.shown().value(0).buttons.value(0);
+}
+
+}  // namespace talvira::testing

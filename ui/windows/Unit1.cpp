@@ -1,0 +1,301 @@
+#include "ui/windows/Unit1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScopeGuard>
+#include <QStringList>
+#include <cstdlib>
+#include <limits>
+
+#include "links/open_link.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/desktop/designed_text_colours.h"
+#include "ui/desktop/window_fonts.h"
+#include "ui/desktop/window_placement.h"
+#include "ui/widgets/glyph_button.h"
+#include "ui/widgets/hot_area.h"
+#include "ui/widgets/sharp_picture.h"
+#include "ui/widgets/text_field.h"
+#include "ui/widgets/windows1252.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+#include "ui/windows/error_dialog.h"
+#include "ui/windows/main_window_design.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+using talvira::Field;
+namespace design = talvira::main_window_design;
+
+// A field holds whatever is typed or pasted into it, however long, so that
+// the commands judge the whole text (QLineEdit would cut it at 32767).
+constexpr int kWholeText = std::numeric_limits<int>::max();
+
+// Writes `text` into `field` as a native edit shows a replaced text: nothing
+// selected and the beginning visible (QLineEdit leaves the cursor at the end,
+// and a text wider than the field then shows its tail).
+void ShowFromStart(QLineEdit& field, const QString& text) {
+  field.setText(text);
+  field.setCursorPosition(0);
+}
+
+QLabel* CaptionLabel(const QString& text, QPoint place, QWidget* client) {
+  auto* label = new QLabel(text, client);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  talvira::SetDesignedTextColour(*label, talvira::kDesignedWindowText);
+  label->move(place);
+  label->adjustSize();
+  return label;
+}
+
+QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect& place,
+                     QWidget* client) {
+  auto* list = new QComboBox(client);
+  list->setEditable(true);
+  list->setLineEdit(new talvira::TextField);
+  // Without these Qt would add typed texts to the items on Enter and
+  // complete "1/1" to "1/144" while the user types.
+  list->setInsertPolicy(QComboBox::NoInsert);
+  list->setCompleter(nullptr);
+  list->setMaxVisibleItems(8);
+  list->lineEdit()->setMaxLength(kWholeText);
+  list->addItems(items);
+  list->setCurrentIndex(-1);
+  list->setEditText(QStringLiteral("1/1"));
+  list->setAccessibleName(name);
+  list->setGeometry(place);
+  return list;
+}
+
+QLineEdit* NumberField(const QString& name, const QRect& place, QWidget* client) {
+  auto* field = new talvira::TextField(QStringLiteral("0"), client);
+  field->setMaxLength(kWholeText);
+  field->setAccessibleName(name);
+  field->setGeometry(place);
+  return field;
+}
+
+talvira::GlyphButton* CommandButton(const QString& caption, const QString& bitmap,
+                                    const QRect& place, QWidget* client) {
+  auto* button = new talvira::GlyphButton(caption, bitmap, client);
+  // Space and Enter press a focused button, yet Enter elsewhere presses none.
+  button->setAutoDefault(true);
+  button->setDefault(false);
+  button->setGeometry(place);
+  return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), converter_(*this) {
+  setWindowTitle(QStringLiteral("Talvira"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setFont(talvira::WindowFont());
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client);
+  CreateControls(client);
+  CreateMenu();
+  BindEvents();
+
+  setFixedSize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+  ComboBox1->setFocus();
+  new talvira::CentreOnFirstShow(this);
+}
+
+void TForm1::CreateControls(QWidget* client) {
+  Image1 = new QLabel(client);
+  talvira::ShowSharpPicture(*Image1, QStringLiteral(":/talvira/photo.jpg"));
+  Image1->move(0, 0);
+  Image1->adjustSize();
+
+  Label1 = CaptionLabel(QStringLiteral("Escala origen"), design::LabelPlace(1), client);
+  Label2 = CaptionLabel(QStringLiteral("Escala destino"), design::LabelPlace(2), client);
+  Label3 = CaptionLabel(QStringLiteral("Valor a convertir"), design::LabelPlace(3), client);
+  Label4 = CaptionLabel(QStringLiteral("Resultado"), design::LabelPlace(4), client);
+
+  SpeedButton1 = new talvira::HotArea(QStringLiteral("Ir a la web de Dalmo (Rivesca)"), client);
+  SpeedButton1->setGeometry(design::kSpeedButton1);
+
+  const QStringList scales = {QStringLiteral("1/144"), QStringLiteral("1/100"),
+                              QStringLiteral("1/72"),  QStringLiteral("1/48"),
+                              QStringLiteral("1/35"),  QStringLiteral("1/32"),
+                              QStringLiteral("1/24"),  QStringLiteral("1/1")};
+  ComboBox1 = ScaleList(scales, Label1->text(), design::kComboBox1, client);
+  ComboBox2 = ScaleList(scales + QStringList{QStringLiteral("?")}, Label2->text(),
+                        design::kComboBox2, client);
+  Edit1 = NumberField(Label3->text(), design::kEdit1, client);
+  Edit2 = NumberField(Label4->text(), design::kEdit2, client);
+  BitBtn1 = CommandButton(QStringLiteral("Calcular"), QStringLiteral(":/talvira/calcular.bmp"),
+                          design::kBitBtn1, client);
+  BitBtn2 = CommandButton(QStringLiteral("Borrar"), QStringLiteral(":/talvira/borrar.bmp"),
+                          design::kBitBtn2, client);
+  // Screen readers find a control's label through these (no access letter).
+  Label1->setBuddy(ComboBox1);
+  Label2->setBuddy(ComboBox2);
+  Label3->setBuddy(Edit1);
+  Label4->setBuddy(Edit2);
+
+  setTabOrder(ComboBox1, ComboBox2);
+  setTabOrder(ComboBox2, Edit1);
+  setTabOrder(Edit1, Edit2);
+  setTabOrder(Edit2, BitBtn1);
+  setTabOrder(BitBtn1, BitBtn2);
+}
+
+void TForm1::CreateMenu() {
+  MainMenu1 = menuBar();
+  Archivo1 = MainMenu1->addMenu(QStringLiteral("&Archivo"));
+  Salir1 = Archivo1->addAction(QStringLiteral("&Salir"));
+  Operaciones1 = MainMenu1->addMenu(QStringLiteral("&Operaciones"));
+  Calcular1 = Operaciones1->addAction(QStringLiteral("&Calcular"));
+  Borrartodo1 = Operaciones1->addAction(QStringLiteral("&Borrar todo"));
+  Ayuda1 = MainMenu1->addMenu(QStringLiteral("A&yuda"));
+  AyudadelTalvira1 = Ayuda1->addAction(QStringLiteral("&Ayuda del Talvira"));
+  Ayudaonline1 = Ayuda1->addAction(QStringLiteral("&Web de Dalmo (Rivesca)"));
+  N1 = Ayuda1->addSeparator();
+  Acercade1 = Ayuda1->addAction(QStringLiteral("A&cerca de"));
+}
+
+void TForm1::BindEvents() {
+  // Every handler runs from the event loop once the button or menu has
+  // finished with the click, not inside the widget's own code: a fault that
+  // leaves a handler then reaches the application's guard without unwinding
+  // through Qt's widgets, which are built without exception support and
+  // would be left with their clean-up undone.
+  const auto bind = [this](const auto* sender, auto signal, Handler handler) {
+    connect(
+        sender, signal, this, [this, handler] { RunAlone(handler); }, Qt::QueuedConnection);
+  };
+  bind(BitBtn1, &QPushButton::clicked, &TForm1::BitBtn1Click);
+  bind(BitBtn2, &QPushButton::clicked, &TForm1::BitBtn2Click);
+  bind(SpeedButton1, &talvira::HotArea::clicked, &TForm1::SpeedButton1Click);
+  bind(Salir1, &QAction::triggered, &TForm1::Salir1Click);
+  bind(Calcular1, &QAction::triggered, &TForm1::Calcular1Click);
+  bind(Borrartodo1, &QAction::triggered, &TForm1::Borrartodo1Click);
+  bind(AyudadelTalvira1, &QAction::triggered, &TForm1::AyudadelTalvira1Click);
+  bind(Ayudaonline1, &QAction::triggered, &TForm1::Ayudaonline1Click);
+  bind(Acercade1, &QAction::triggered, &TForm1::Acercade1Click);
+}
+
+void TForm1::RunAlone(Handler handler) {
+  // One command at a time. A modal window's loop delivers the calls that
+  // were queued before it opened (modality filters input, not posted calls),
+  // so a click that piled up would otherwise start a command inside the
+  // running one's error dialog, or over a fault report.
+  if (running_ || QApplication::activeModalWidget() != nullptr) {
+    return;
+  }
+  running_ = true;
+  writes_.clear();
+  error_shown_ = false;
+  const auto done = qScopeGuard([this] { running_ = false; });
+  (this->*handler)();
+  AnnounceWrites();
+}
+
+void TForm1::AnnounceWrites() {
+  // Only the reset command writes all four fields without an error first.
+  const QString text =
+      talvira::CommandAnnouncement(writes_, error_shown_ || writes_.size() == 4, 4);
+  if (!text.isEmpty()) {
+    talvira::Announce(*this, text);
+  }
+}
+
+void TForm1::Salir1Click() {
+  // Out at once, not through quit() and the windows' closing: the run time's
+  // exit routines run and open streams are flushed, but no window is asked
+  // to close and nothing after this runs.
+  std::exit(0);
+}
+
+void TForm1::Calcular1Click() {
+  converter_.Calcular();
+}
+
+void TForm1::Borrartodo1Click() {
+  converter_.BorrarTodo();
+}
+
+void TForm1::BitBtn1Click() {
+  converter_.Calcular();
+}
+
+void TForm1::BitBtn2Click() {
+  converter_.BorrarTodo();
+}
+
+void TForm1::SpeedButton1Click() {
+  talvira::OpenLink(this, talvira::WebPageAddress());
+}
+
+void TForm1::Acercade1Click() {
+  Form2->ShowModal();
+}
+
+void TForm1::Ayudaonline1Click() {
+  talvira::OpenLink(this, talvira::WebPageAddress());
+}
+
+void TForm1::AyudadelTalvira1Click() {
+  Form3->ShowModal();
+}
+
+std::string TForm1::Text(Field field) const {
+  switch (field) {
+    case Field::ComboBox1:
+      return talvira::ToWindows1252(ComboBox1->currentText());
+    case Field::ComboBox2:
+      return talvira::ToWindows1252(ComboBox2->currentText());
+    case Field::Edit1:
+      return talvira::ToWindows1252(Edit1->text());
+    case Field::Edit2:
+      return talvira::ToWindows1252(Edit2->text());
+  }
+  return {};
+}
+
+void TForm1::SetText(Field field, std::string_view text) {
+  const QString shown = talvira::FromWindows1252(text);
+  const QLabel* label = nullptr;
+  switch (field) {
+    case Field::ComboBox1:
+      ShowFromStart(*ComboBox1->lineEdit(), shown);
+      label = Label1;
+      break;
+    case Field::ComboBox2:
+      ShowFromStart(*ComboBox2->lineEdit(), shown);
+      label = Label2;
+      break;
+    case Field::Edit1:
+      ShowFromStart(*Edit1, shown);
+      label = Label3;
+      break;
+    case Field::Edit2:
+      ShowFromStart(*Edit2, shown);
+      label = Label4;
+      break;
+  }
+  if (label != nullptr) {
+    writes_.push_back({label->text(), shown});
+  }
+}
+
+void TForm1::ShowErrorDialog(std::string_view message) {
+  talvira::ShowErrorDialog(this, talvira::FromWindows1252(message));
+  error_shown_ = true;
+}

@@ -1,0 +1,88 @@
+#include "ui/windows/info_dialog.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "ui/desktop/box_owner.h"
+#include "ui/desktop/designed_text_colours.h"
+#include "ui/desktop/window_fonts.h"
+
+namespace talvira {
+namespace {
+
+void SetUpInfoDialog(QDialog& dialog, const QString& caption, QSize clientSize) {
+  dialog.setWindowTitle(caption);
+  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  // Equal minimum and maximum sizes are what makes the window manager drop
+  // resizing and maximising.
+  dialog.setFixedSize(clientSize);
+  // A dialog border carries no icon; without an icon of its own the window
+  // would show the program's, so it gets a blank one.
+  QPixmap blank(16, 16);
+  blank.fill(Qt::transparent);
+  dialog.setWindowIcon(QIcon(blank));
+  SetDesignedColours(dialog, Qt::white, kDesignedWindowText);
+  dialog.setFont(WindowFont());
+}
+
+}  // namespace
+
+InfoDialog::InfoDialog(const QString& caption, QSize clientSize, QWidget* parent)
+    : QDialog(parent) {
+  SetUpInfoDialog(*this, caption, clientSize);
+}
+
+void InfoDialog::ShowModal() {
+  exec();
+}
+
+void InfoDialog::Button1Click() {
+  close();
+}
+
+void InfoDialog::setVisible(bool visible) {
+  if (visible && !built_) {
+    built_ = true;
+    CreateControls();
+  }
+  if (visible) {
+    OwnByMainWindow(*this);
+  }
+  QDialog::setVisible(visible);
+}
+
+QPushButton* InfoDialog::CreateButton1(const QString& caption, const QRect& place) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(QStringLiteral("Button1"));
+  button->setGeometry(place);
+  button->setAutoDefault(true);
+  button->setDefault(false);
+  button->setFocus();
+  connect(button, &QPushButton::clicked, this, &InfoDialog::Button1Click);
+  return button;
+}
+
+void InfoDialog::keyPressEvent(QKeyEvent* event) {
+  // A plain QDialog takes Esc for "reject"; these windows have no cancel
+  // button, so Esc does nothing.
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+QLabel* PlaceLabel(QLabel* label, const char* name, QPoint topLeft) {
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(false);
+  label->move(topLeft);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace talvira

@@ -1,0 +1,27 @@
+#include "ui/windows/program_windows.h"
+
+#include <cassert>
+
+#include "ui/windows/Unit1.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
+
+namespace talvira {
+
+ProgramWindows::ProgramWindows()
+    : main_window_(std::make_unique<TForm1>()),
+      about_box_(std::make_unique<TForm2>()),
+      help_window_(std::make_unique<TForm3>()) {
+  assert(Form1 == nullptr && Form2 == nullptr && Form3 == nullptr);
+  Form1 = main_window_.get();
+  Form2 = about_box_.get();
+  Form3 = help_window_.get();
+}
+
+ProgramWindows::~ProgramWindows() {
+  Form3 = nullptr;
+  Form2 = nullptr;
+  Form1 = nullptr;
+}
+
+}  // namespace talvira
