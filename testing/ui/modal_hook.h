@@ -82,12 +82,12 @@ class ModalHook : public QObject {
   // fails on this count instead of waiting for ever.
   int forced_closes() const { return forced_closes_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
   // Records the system's message box `box` (an HWND) and answers it with
   // its OK; called from the box's own loop (modal_hook_windows.cpp).
   void AnswerSystemBox(void* box);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The system's message boxes, on Windows; nothing elsewhere.
@@ -102,6 +102,10 @@ class ModalHook : public QObject {
   std::function<void(QDialog&)> during_;
   QList<ShownWindow> shown_;
   int forced_closes_ = 0;
+  // The system's boxes: this hook's handle and the hook it stands in for
+  // while it lives (a hook made inside another's life takes over).
+  void* system_hook_ = nullptr;
+  ModalHook* outer_ = nullptr;
 };
 
 // The caption of the OK button of the system's own message box, read from

@@ -14,9 +14,8 @@
 namespace talvira::testing {
 namespace {
 
-// The hook of this thread and the one ModalHook it serves.
+// The ModalHook that answers the boxes of this thread, the innermost.
 QPointer<ModalHook> watching;
-HHOOK hook = nullptr;
 HWND last_answered = nullptr;
 
 // The controls of a system message box: its text is 0xFFFF on every
@@ -54,7 +53,7 @@ LRESULT CALLBACK OnActivation(int code, WPARAM window, LPARAM details) {
           target, [target, box] { target->AnswerSystemBox(box); }, Qt::QueuedConnection);
     }
   }
-  return CallNextHookEx(hook, code, window, details);
+  return CallNextHookEx(nullptr, code, window, details);
 }
 
 struct Buttons {
@@ -78,17 +77,18 @@ BOOL CALLBACK CollectButton(HWND control, LPARAM found) {
 }  // namespace
 
 void ModalHook::WatchSystemBoxes() {
+  outer_ = watching;
   watching = this;
   last_answered = nullptr;
-  hook = SetWindowsHookExW(WH_CBT, OnActivation, nullptr, GetCurrentThreadId());
+  system_hook_ = SetWindowsHookExW(WH_CBT, OnActivation, nullptr, GetCurrentThreadId());
 }
 
 void ModalHook::UnwatchSystemBoxes() {
-  if (hook != nullptr) {
-    UnhookWindowsHookEx(hook);
-    hook = nullptr;
+  if (system_hook_ != nullptr) {
+    UnhookWindowsHookEx(static_cast<HHOOK>(system_hook_));
+    system_hook_ = nullptr;
   }
-  watching = nullptr;
+  watching = outer_;
 }
 
 void ModalHook::AnswerSystemBox(void* handle) {

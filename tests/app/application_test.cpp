@@ -40,6 +40,14 @@ using talvira::testing::SetFields;
 
 namespace {
 
+// The fault report is the system's message box on Windows, the toolkit's
+// elsewhere.
+#ifdef Q_OS_WIN
+constexpr const char* kFaultReportKind = "MessageBoxW";
+#else
+constexpr const char* kFaultReportKind = "QMessageBox";
+#endif
+
 // Started as this test program with this argument, the child chooses
 // "&Salir" with a line of output still unflushed.
 constexpr const char* kExitChild = "--choose-salir";
@@ -166,7 +174,9 @@ void TestApplication::faultReachesTheReport() {
   QCOMPARE(shown.title, QStringLiteral("Talvira"));
   QCOMPARE(shown.text, report);
   QCOMPARE(shown.icon, QMessageBox::Critical);
-  QCOMPARE(shown.buttons, QStringList{"OK"});
+  QCOMPARE(shown.kind, QString::fromLatin1(kFaultReportKind));
+  QVERIFY(shown.kind != QStringLiteral("MessageBoxW") || shown.owned_by_active_main_window);
+  QCOMPARE(shown.buttons, QStringList{talvira::testing::SystemOkCaption()});
   QVERIFY2(std::abs(shown.ButtonOffCentre()) <= 1.0,
            qPrintable(QStringLiteral("button off centre by %1").arg(shown.ButtonOffCentre())));
   QVERIFY(shown.button.top() > shown.icon_and_text.bottom());
@@ -210,7 +220,11 @@ void TestApplication::boxesUnderASpanishTranslator() {
   QCOMPARE(hook.shown()[0].title, QStringLiteral("Error"));
   QCOMPARE(hook.shown()[0].buttons, QStringList{"OK"});
   QCOMPARE(hook.shown()[1].title, QStringLiteral("Talvira"));
-  QCOMPARE(hook.shown()[1].buttons, QStringList{"Aceptar"});
+  // Windows' own box speaks the system's language, not the translator's.
+  QCOMPARE(hook.shown()[1].buttons,
+           QStringList{hook.shown()[1].kind == QStringLiteral("MessageBoxW")
+                           ? talvira::testing::SystemOkCaption()
+                           : QStringLiteral("Aceptar")});
 }
 
 void TestApplication::sessionFaultIsReported_data() {
