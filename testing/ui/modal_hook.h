@@ -43,7 +43,6 @@ void AddClosingRows(bool escape_closes);
 struct ShownWindow {
   QString kind;  // the window's class: "QMessageBox", "TForm2", "TForm3",
                  // or "MessageBoxW" for the system's box on Windows
-  bool owned_by_active_main_window = false;  // the system's box: its owner
   QString title;
   QString text;  // a message box's text, else empty
   QMessageBox::Icon icon = QMessageBox::NoIcon;

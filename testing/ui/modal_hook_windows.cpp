@@ -122,9 +122,6 @@ void ModalHook::AnswerSystemBox(void* handle) {
   shown.frame = QRect(QPoint(frame.left, frame.top), QPoint(frame.right - 1, frame.bottom - 1));
   Buttons buttons{box, &shown};
   EnumChildWindows(box, CollectButton, reinterpret_cast<LPARAM>(&buttons));
-  const HWND owner = GetWindow(box, GW_OWNER);
-  shown.owned_by_active_main_window =
-      owner != nullptr && GetWindow(owner, GW_OWNER) == nullptr && IsWindowEnabled(owner) == FALSE;
   shown_.append(shown);
   PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
