@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QWidget>
 #include <vector>
 
 #include "app/fault_report.h"
@@ -38,6 +39,13 @@ void ShowFaultReport(std::string_view message) {
   for (HWND window : disabled) {
     EnableWindow(window, FALSE);
   }
+  // The toolkit's side of the same modality: a modal stand-in that is never
+  // on the screen, so that the toolkit too holds every input and every
+  // command while the box is open, as it does for a box of its own.
+  QWidget stand_in;
+  stand_in.setAttribute(Qt::WA_DontShowOnScreen);
+  stand_in.setWindowModality(Qt::ApplicationModal);
+  stand_in.show();
   MessageBoxW(owner, reinterpret_cast<LPCWSTR>(text.utf16()),
               reinterpret_cast<LPCWSTR>(caption.utf16()),
               MB_OK | MB_ICONSTOP | (owner != nullptr ? MB_APPLMODAL : MB_TASKMODAL));
