@@ -136,7 +136,7 @@ check_imports() {
       else
         system[$import]=1
       fi
-    done < <("$triplet-objdump" -p "$pe" | awk '/DLL Name:/ {print $3}')
+    done < <(LC_ALL=C "$triplet-objdump" -p "$pe" | awk '/DLL Name:/ {print $3}')
   done < <(find "$files" -type f \( -iname '*.exe' -o -iname '*.dll' \) | sort)
   for name in "${!staged_dll[@]}"; do
     if [ -z "${used[$name]:-}" ]; then
