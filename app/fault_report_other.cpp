@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "app/fault_report.h"
-#include "ui/windows/error_dialog.h"
 #include "ui/widgets/windows1252.h"
+#include "ui/windows/error_dialog.h"
 
 namespace talvira {
 

@@ -99,8 +99,8 @@ void ModalHook::AnswerSystemBox(void* handle) {
   ShownWindow shown;
   shown.kind = QStringLiteral("MessageBoxW");
   shown.title = TextOf(box);
-  shown.direction = (GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0 ? Qt::RightToLeft
-                                                                             : Qt::LeftToRight;
+  shown.direction =
+      (GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0 ? Qt::RightToLeft : Qt::LeftToRight;
   const HWND text = GetDlgItem(box, kTextId);
   shown.text = TextOf(text);
   shown.icon_and_text = InBox(box, text);

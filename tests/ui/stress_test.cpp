@@ -248,8 +248,8 @@ void TestStress::queuedCommandsRunOneAtATime() {
   QStringList boxes;
   for (const auto& window : shown) {
     // A message box, the toolkit's or the system's, by what it says.
-    const bool message_box =
-        window.kind == QStringLiteral("QMessageBox") || window.kind == QStringLiteral("MessageBoxW");
+    const bool message_box = window.kind == QStringLiteral("QMessageBox") ||
+                             window.kind == QStringLiteral("MessageBoxW");
     boxes.append(message_box ? window.TitleAndText() : window.kind);
   }
   QCOMPARE(boxes, QStringList{box});
