@@ -8,7 +8,7 @@
 #include "app/fault_report.h"
 #include "app/regional_settings_watch.h"
 #include "core/faults.h"
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "ui/desktop/modal_keeper.h"
 
 namespace talvira {
@@ -48,7 +48,8 @@ void ReportCurrentFault() noexcept {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv), number_format_(UserNumberFormat()) {
   setApplicationName(QString::fromLatin1(kTitle));
   setDesktopFileName(QString::fromLatin1(kDesktopFileName));
   // The cogwheel of the title bar and the taskbar; the About and Help
@@ -56,7 +57,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // spares the start-up Qt's ICO plugin.
   setWindowIcon(QIcon(QStringLiteral(":/talvira/talvira-32.png")));
   new ModalKeeper(this);
-  WatchRegionalSettings(*this);
+  WatchRegionalSettings(*this, [this] { RefreshNumberFormat(); });
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -71,9 +72,14 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 bool Application::event(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
-    RefreshDecimalSeparator();
+    RefreshNumberFormat();
   }
   return QApplication::event(event);
+}
+
+void Application::RefreshNumberFormat() {
+  number_format_ = UserNumberFormat();
+  emit NumberFormatChanged(number_format_);
 }
 
 int RunSession(const std::function<void()>& steps) {

@@ -1,11 +1,13 @@
 // The one application object. Its notify() is the guard of the event loop:
 // a fault that escapes an event handler is reported there and the loop goes
-// on, so no exception ever reaches Qt's own loop.
+// on, so no exception ever reaches Qt's own loop. It also owns the number
+// format of the user's regional settings and keeps it in step with them.
 #pragma once
 
 #include <QApplication>
 #include <functional>
 
+#include "core/number_format.h"
 #include "identity/identity.h"
 
 namespace talvira {
@@ -21,12 +23,27 @@ class Application : public QApplication {
   // The desktop entry the packaging installs.
   static constexpr const char* kDesktopFileName = identity::kAppId;
 
+  // Reads the user's number format before any window exists.
   Application(int& argc, char** argv);
 
   bool notify(QObject* receiver, QEvent* event) override;
 
+  // The format read last: at construction, then at every notice that the
+  // regional settings changed.
+  [[nodiscard]] NumberFormat CurrentNumberFormat() const { return number_format_; }
+
+  // Reads the regional settings again and tells NumberFormatChanged, even
+  // when the format read is the one held (a notice may name other settings).
+  void RefreshNumberFormat();
+
+ signals:
+  void NumberFormatChanged(talvira::NumberFormat format);
+
  protected:
   bool event(QEvent* event) override;
+
+ private:
+  NumberFormat number_format_;
 };
 
 // Runs `steps` under the session guard: a fault that escapes them is shown

@@ -63,9 +63,9 @@ void Converter::BorrarTodo() {
 
 void Converter::CalcularModoA() {
   try {
-    Valor1 = ReadNumber(fields_.Text(Field::Edit1));
-    Escala1 = ReadScale(fields_.Text(Field::ComboBox1));
-    Escala2 = ReadScale(fields_.Text(Field::ComboBox2));
+    Valor1 = ReadNumber(fields_.Text(Field::Edit1), format_);
+    Escala1 = ReadScale(fields_.Text(Field::ComboBox1), format_);
+    Escala2 = ReadScale(fields_.Text(Field::ComboBox2), format_);
   } catch (const EConvertError&) {
     fields_.ShowErrorDialog(kModeAInvalidMessage);
     BorrarTodo();
@@ -79,7 +79,7 @@ void Converter::CalcularModoA() {
   // range is no fault as long as the final result fits.
   const Extended product = Checked(Multiply(Wide(Valor1), Wide(Escala1)));
   const Extended quotient = Checked(Divide(product, Wide(Escala2)));
-  fields_.SetText(Field::Edit2, FormatNumber(CheckedDouble(quotient)));
+  fields_.SetText(Field::Edit2, FormatNumber(CheckedDouble(quotient), format_));
 }
 
 void Converter::CalcularModoB() {
@@ -88,9 +88,9 @@ void Converter::CalcularModoB() {
     return;
   }
   try {
-    Valor1 = ReadNumber(fields_.Text(Field::Edit1));
-    Valor2 = ReadNumber(fields_.Text(Field::Edit2));
-    Escala1 = ReadScale(fields_.Text(Field::ComboBox1));
+    Valor1 = ReadNumber(fields_.Text(Field::Edit1), format_);
+    Valor2 = ReadNumber(fields_.Text(Field::Edit2), format_);
+    Escala1 = ReadScale(fields_.Text(Field::ComboBox1), format_);
   } catch (const EConvertError&) {
     fields_.ShowErrorDialog(kModeBInvalidMessage);
     fields_.SetText(Field::Edit1, kDefaultValue);
@@ -103,7 +103,7 @@ void Converter::CalcularModoB() {
   // for runs whose arithmetic went through. Its text is then dropped.
   const Extended ratio = Checked(Divide(Wide(Valor1), Wide(Valor2)));
   const Extended scale = Checked(Multiply(ratio, Wide(Escala1)));
-  const std::string scale_text = ScaleText(CheckedDouble(scale));
+  const std::string scale_text = ScaleText(CheckedDouble(scale), format_);
   if (Escala1 == 0.0) {
     fields_.ShowErrorDialog(kZeroScaleMessage);
     return;

@@ -49,7 +49,7 @@ double ReadingNanosecondsPerByte(std::size_t size) {
   long repetitions = 0;
   while (Clock::now() - start < std::chrono::milliseconds(200)) {
     try {
-      (void)talvira::ReadNumber(digits);
+      (void)talvira::ReadNumber(digits, talvira::NumberFormat());
     } catch (const talvira::EOverflow&) {
       // A kilobyte of digits still fits the extended range, not a double.
     } catch (const talvira::EConvertError&) {
@@ -69,7 +69,6 @@ int main(int argc, char* argv[]) {
   // pass through.
   talvira::Application application(argc, argv);
   const int blocks = argc >= 2 ? std::atoi(argv[1]) : kDefaultBlocks;
-  talvira::SetDecimalSeparator('.');
   ModalHook hook(EveryAnswerInTurn());
   const talvira::ProgramWindows windows;
   TForm1& form = windows.MainWindow();

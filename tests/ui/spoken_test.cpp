@@ -8,7 +8,6 @@
 #include <QTest>
 #include <memory>
 
-#include "core/number_text.h"
 #include "links/open_link.h"
 #include "spoken_recorder.h"
 #include "testing/ui/main_window_driver.h"
@@ -52,10 +51,7 @@ class SpokenTest : public QObject {
   TForm1* form_ = nullptr;
 
  private slots:
-  void initTestCase() {
-    QLocale::setDefault(QLocale::c());
-    talvira::SetDecimalSeparator('.');
-  }
+  void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
   void init() {
     windows_ = std::make_unique<talvira::ProgramWindows>();

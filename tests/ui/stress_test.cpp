@@ -14,7 +14,6 @@
 #include <memory>
 
 #include "app/application.h"
-#include "core/number_text.h"
 #include "testing/ui/command_stress.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
@@ -62,7 +61,6 @@ class TestStress : public QObject {
 
 void TestStress::initTestCase() {
   QLocale::setDefault(QLocale::c());
-  talvira::SetDecimalSeparator('.');
   hook_ = std::make_unique<ModalHook>(talvira::testing::EveryAnswerInTurn());
   windows_ = std::make_unique<talvira::ProgramWindows>();
   form_ = &windows_->MainWindow();
