@@ -44,6 +44,12 @@ QRect InBox(HWND box, HWND control) {
 }
 
 LRESULT CALLBACK OnActivation(int code, WPARAM window, LPARAM details) {
+  // A box may be activated more than once, but is answered once; wine gives
+  // the next box the handle of the last one, so that one is forgotten as it
+  // goes.
+  if (code == HCBT_DESTROYWND && reinterpret_cast<HWND>(window) == last_answered) {
+    last_answered = nullptr;
+  }
   if (code == HCBT_ACTIVATE && watching != nullptr) {
     auto* box = reinterpret_cast<HWND>(window);
     if (IsSystemBox(box) && box != last_answered) {
