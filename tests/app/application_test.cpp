@@ -41,6 +41,14 @@ using talvira::testing::SetFields;
 
 namespace {
 
+// The fault report is the system's message box on Windows, the toolkit's
+// elsewhere.
+#ifdef Q_OS_WIN
+constexpr const char* kFaultReportKind = "MessageBoxW";
+#else
+constexpr const char* kFaultReportKind = "QMessageBox";
+#endif
+
 // Started as this test program with this argument, the child chooses
 // "&Salir" with a line of output still unflushed.
 constexpr const char* kExitChild = "--choose-salir";
@@ -165,10 +173,15 @@ void TestApplication::faultReachesTheReport() {
   QCOMPARE(shown.title, QStringLiteral("Talvira"));
   QCOMPARE(shown.text, report);
   QCOMPARE(shown.icon, QMessageBox::Critical);
-  QCOMPARE(shown.buttons, QStringList{"OK"});
-  QVERIFY2(std::abs(shown.ButtonOffCentre()) <= 1.0,
-           qPrintable(QStringLiteral("button off centre by %1").arg(shown.ButtonOffCentre())));
+  QCOMPARE(shown.kind, QString::fromLatin1(kFaultReportKind));
+  QCOMPARE(shown.buttons, QStringList{talvira::testing::SystemOkCaption()});
   QVERIFY(shown.button.top() > shown.icon_and_text.bottom());
+  // The toolkit's box is laid out as the system's; the system's own box is
+  // as the system lays it out.
+  if (shown.kind == QStringLiteral("QMessageBox")) {
+    QVERIFY2(std::abs(shown.ButtonOffCentre()) <= 1.0,
+             qPrintable(QStringLiteral("button off centre by %1").arg(shown.ButtonOffCentre())));
+  }
   // The command ended at the fault: nothing was written.
   QCOMPARE(Fields(form), fields);
   QVERIFY(QWidget::mouseGrabber() == nullptr);
@@ -209,7 +222,11 @@ void TestApplication::boxesUnderASpanishTranslator() {
   QCOMPARE(hook.shown()[0].title, QStringLiteral("Error"));
   QCOMPARE(hook.shown()[0].buttons, QStringList{"OK"});
   QCOMPARE(hook.shown()[1].title, QStringLiteral("Talvira"));
-  QCOMPARE(hook.shown()[1].buttons, QStringList{"Aceptar"});
+  // Windows' own box speaks the system's language, not the translator's.
+  QCOMPARE(hook.shown()[1].buttons,
+           QStringList{hook.shown()[1].kind == QStringLiteral("MessageBoxW")
+                           ? talvira::testing::SystemOkCaption()
+                           : QStringLiteral("Aceptar")});
 }
 
 void TestApplication::sessionFaultIsReported_data() {
