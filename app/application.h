@@ -1,6 +1,8 @@
 // The one application object. Its notify() is the guard of the event loop:
 // a fault that escapes an event handler is reported there and the loop goes
-// on, so no exception ever reaches Qt's own loop.
+// on, so no exception ever reaches Qt's own loop. The main window's commands
+// report their faults themselves, where they run; this guard is for
+// anything else.
 #pragma once
 
 #include <QApplication>

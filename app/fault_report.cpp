@@ -2,11 +2,28 @@
 
 #include <QApplication>
 #include <QString>
+#include <QWidget>
 
+#include "core/faults.h"
 #include "ui/widgets/windows1252.h"
 #include "ui/windows/error_dialog.h"
 
 namespace talvira {
+namespace {
+
+// The text for a fault that carries no message of its own.
+constexpr const char* kUnknownFault = "Unknown exception";
+
+void CancelMouseMode() {
+  if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr) {
+    popup->close();
+  }
+  if (QWidget* grabber = QWidget::mouseGrabber(); grabber != nullptr) {
+    grabber->releaseMouse();
+  }
+}
+
+}  // namespace
 
 std::string WithFullStop(std::string_view message) {
   std::string text(message);
@@ -17,10 +34,35 @@ std::string WithFullStop(std::string_view message) {
   return text;
 }
 
-void ShowFaultReport(std::string_view message) {
+void ShowFaultReport(std::string_view message, QWidget* owner) {
   // The box's OK is the toolkit's own, in the language of its translator.
-  ShowStopMessage(nullptr, QApplication::applicationName(), FromWindows1252(WithFullStop(message)),
+  ShowStopMessage(owner, QApplication::applicationName(), FromWindows1252(WithFullStop(message)),
                   OkCaption::kStandard);
+}
+
+void ReportFault(QWidget* owner, const std::exception_ptr& fault) noexcept {
+  if (!fault) {
+    return;
+  }
+  try {
+    CancelMouseMode();
+    try {
+      std::rethrow_exception(fault);
+    } catch (const Exception& caught) {
+      ShowFaultReport(caught.what(), owner);
+    } catch (const std::exception& caught) {
+      ShowFaultReport(caught.what(), owner);
+    } catch (...) {
+      ShowFaultReport(kUnknownFault, owner);
+    }
+  } catch (...) {
+    // A fault while reporting a fault has nowhere left to go; the loop
+    // must go on regardless.
+  }
+}
+
+void DefaultFaultReporter::Report(QWidget* owner, const std::exception_ptr& fault) noexcept {
+  ReportFault(owner, fault);
 }
 
 }  // namespace talvira

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/display_opening.h"
+#include "app/fault_report.h"
 #include "app/system_translations.h"
 #include "core/number_text.h"
 #include "ui/desktop/window_fonts.h"
@@ -39,10 +40,12 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& before_windo
     before_windows();
   }
 
-  // Owned here so that they go before the application object does.
+  // Owned here so that they go before the application object does, and
+  // the report of their commands' faults after them.
+  DefaultFaultReporter faults;
   std::unique_ptr<ProgramWindows> windows;
   return RunSession([&] {
-    windows = std::make_unique<ProgramWindows>();
+    windows = std::make_unique<ProgramWindows>(faults);
     windows->MainWindow().show();
     QApplication::exec();
   });

@@ -54,7 +54,8 @@ void Calculate(TForm1& form, bool via_menu) {
 }
 
 int RunExitChild() {
-  TForm1 form;
+  talvira::DefaultFaultReporter faults;
+  TForm1 form(faults);
   form.show();
   if (!QTest::qWaitForWindowActive(&form)) {
     return 2;
@@ -154,7 +155,8 @@ void TestApplication::faultReachesTheReport() {
   QFETCH(bool, viaMenu);
   QFETCH(QStringList, fields);
   QFETCH(QString, report);
-  TForm1 form;
+  talvira::DefaultFaultReporter faults;
+  TForm1 form(faults);
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   ModalHook hook;
@@ -198,7 +200,8 @@ void TestApplication::boxesUnderASpanishTranslator() {
   }
   QVERIFY(QCoreApplication::installTranslator(&spanish));
   const auto remove = qScopeGuard([&spanish] { QCoreApplication::removeTranslator(&spanish); });
-  TForm1 form;
+  talvira::DefaultFaultReporter faults;
+  TForm1 form(faults);
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   ModalHook hook;

@@ -23,6 +23,7 @@
 
 #include "core/number_text.h"
 #include "links/open_link.h"
+#include "testing/ui/fault_recorder.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
 #include "testing/ui/url_recorder.h"
@@ -116,6 +117,7 @@ class SpinningOpener : public QObject {
 class TestTForm1 : public QObject {
   Q_OBJECT
 
+  talvira::testing::FaultRecorder faults_;
   std::unique_ptr<talvira::ProgramWindows> windows_;
   TForm1* form_ = nullptr;
   std::unique_ptr<talvira::testing::UrlRecorder> links_;
@@ -171,7 +173,7 @@ void TestTForm1::cleanupTestCase() {
 }
 
 void TestTForm1::init() {
-  windows_ = std::make_unique<talvira::ProgramWindows>();
+  windows_ = std::make_unique<talvira::ProgramWindows>(faults_);
   form_ = &windows_->MainWindow();
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_));

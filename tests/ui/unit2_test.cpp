@@ -1,9 +1,10 @@
-// The About box's own controls and links; what it shares with the Help
-// window is checked in info_dialog_test.cpp.
+// The About box's own controls and links, by mouse and by keyboard; what
+// it shares with the Help window is checked in info_dialog_test.cpp.
 #include "ui/windows/Unit2.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -37,6 +38,14 @@ QStringList Snapshot(const QWidget& window) {
                 .arg(child->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
   }
   return seen;
+}
+
+// The box has the activation, and with it the focus: at once offscreen, a
+// moment after it shows under a window manager.
+bool Active(QWidget& box) {
+  return QTest::qWaitFor([&box] {
+    return QApplication::activeWindow() == &box && QApplication::focusWidget() != nullptr;
+  });
 }
 
 }  // namespace
@@ -157,6 +166,73 @@ class TForm2Test : public QObject {
     QCOMPARE(desktop.opened, expected);
     QVERIFY(stillOpen);
     QCOMPARE(after, before);
+  }
+
+  // Tab after OK reaches the mail link, then the web link, then OK again;
+  // Enter or space on a link opens it as a click does; the box stays open.
+  void aboutBoxLinksByKeyboard_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opened");  // empty when the key opens nothing
+    const QString mail = QStringLiteral("mailto:") + talvira::ContactMailAddress();
+    const QString web = talvira::WebPageAddress();
+    QTest::newRow("mail, Enter") << 1 << "Label4" << int(Qt::Key_Return) << mail;
+    QTest::newRow("mail, keypad Enter") << 1 << "Label4" << int(Qt::Key_Enter) << mail;
+    QTest::newRow("mail, space") << 1 << "Label4" << int(Qt::Key_Space) << mail;
+    QTest::newRow("web, Enter") << 2 << "Label7" << int(Qt::Key_Return) << web;
+    QTest::newRow("web, space") << 2 << "Label7" << int(Qt::Key_Space) << web;
+    QTest::newRow("web, a letter opens nothing") << 2 << "Label7" << int(Qt::Key_A) << "";
+    QTest::newRow("back to OK") << 3 << "Button1" << int(Qt::Key_unknown) << "";
+  }
+
+  void aboutBoxLinksByKeyboard() {
+    QFETCH(int, tabs);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QString, opened);
+    talvira::testing::UrlRecorder desktop;
+    TForm2& box = *form_;
+    QString reached;
+    bool stillOpen = false;
+    RunModal(box, [&] {
+      if (!Active(box)) {
+        return;
+      }
+      for (int i = 0; i < tabs; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      reached = QApplication::focusWidget()->objectName();
+      if (key != Qt::Key_unknown) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+      }
+      stillOpen = box.isVisible();
+    });
+    QCOMPARE(reached, focused);
+    QCOMPARE(desktop.opened, opened.isEmpty() ? QStringList{} : QStringList{opened});
+    QVERIFY(stillOpen);
+  }
+
+  // A focus frame shows on the focused link and only there: at rest the
+  // link looks as before.
+  void focusedLinkShowsAFrame() {
+    TForm2& box = *form_;
+    QImage rest;
+    QImage focused;
+    QImage left;
+    RunModal(box, [&] {
+      if (!Active(box)) {
+        return;
+      }
+      rest = box.Label4->grab().toImage();
+      QTest::keyClick(box.Button1, Qt::Key_Tab);
+      focused = box.Label4->grab().toImage();
+      QTest::keyClick(box.Label4, Qt::Key_Tab);
+      left = box.Label4->grab().toImage();
+    });
+    QVERIFY(!rest.isNull());
+    QVERIFY(focused != rest);
+    QCOMPARE(left, rest);
   }
 };
 

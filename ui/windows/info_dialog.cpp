@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "ui/desktop/box_owner.h"
 #include "ui/desktop/designed_text_colours.h"
 #include "ui/desktop/window_fonts.h"
 
@@ -48,9 +47,6 @@ void InfoDialog::setVisible(bool visible) {
   if (visible && !built_) {
     built_ = true;
     CreateControls();
-  }
-  if (visible) {
-    OwnByMainWindow(*this);
   }
   QDialog::setVisible(visible);
 }
