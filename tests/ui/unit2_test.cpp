@@ -15,7 +15,6 @@
 #include "testing/ui/modal_hook.h"
 #include "testing/ui/url_recorder.h"
 #include "ui/widgets/link_label.h"
-#include "ui/windows/about_box_design.h"
 
 using talvira::testing::RunModal;
 
@@ -62,8 +61,9 @@ class TForm2Test : public QObject {
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
   }
 
+  // The designed places, written here apart from the header the box is
+  // built from, so that a figure changed there shows.
   void controls_data() {
-    namespace design = talvira::about_box_design;
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("topLeft");
     QTest::addColumn<QString>("text");
@@ -72,21 +72,20 @@ class TForm2Test : public QObject {
     QTest::addColumn<bool>("link");
     const QString mail = talvira::ContactMailAddress();
     const QString web = talvira::WebPageAddress();
-    QTest::newRow("title") << "Label1" << design::LabelPlace(1) << "Talvira 1.1" << 27 << true
-                           << false;
-    QTest::newRow("copyright") << "Label3" << design::LabelPlace(3)
-                               << "Copyright © 2004 Dalmo (Rivesca)" << 11 << false << false;
+    QTest::newRow("title") << "Label1" << QPoint(24, 88) << "Talvira 1.1" << 27 << true << false;
+    QTest::newRow("copyright") << "Label3" << QPoint(24, 128) << "Copyright © 2004 Dalmo (Rivesca)"
+                               << 11 << false << false;
     QTest::newRow("free to pass on")
-        << "Label2" << design::LabelPlace(2) << "Este programa es de libre distribución" << 11
-        << false << false;
+        << "Label2" << QPoint(24, 144) << "Este programa es de libre distribución" << 11 << false
+        << false;
     QTest::newRow("contact prompt")
-        << "Label5" << design::LabelPlace(5)
+        << "Label5" << QPoint(24, 160)
         << "Para cualquier duda o sugerencia póngase en contacto en:" << 11 << false << false;
     QTest::newRow("mail link, the plain address")
-        << "Label4" << design::LabelPlace(4) << mail << 11 << false << true;
+        << "Label4" << QPoint(40, 176) << mail << 11 << false << true;
     QTest::newRow("more information")
-        << "Label6" << design::LabelPlace(6) << "Más información en:" << 11 << false << false;
-    QTest::newRow("web link") << "Label7" << design::LabelPlace(7) << web << 11 << false << true;
+        << "Label6" << QPoint(24, 192) << "Más información en:" << 11 << false << false;
+    QTest::newRow("web link") << "Label7" << QPoint(40, 208) << web << 11 << false << true;
   }
 
   void controls() {
@@ -114,11 +113,10 @@ class TForm2Test : public QObject {
   }
 
   void okButtonAndBanner() {
-    namespace design = talvira::about_box_design;
     RunModal(*form_, [] {});
-    QCOMPARE(form_->Button1->geometry(), design::kButton1);
+    QCOMPARE(form_->Button1->geometry(), QRect(296, 224, 73, 25));
     QCOMPARE(form_->Button1->text(), QStringLiteral("OK"));
-    QCOMPARE(form_->Image1->geometry(), design::kImage1);
+    QCOMPARE(form_->Image1->geometry(), QRect(24, 8, 329, 73));
     QCOMPARE(form_->Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QCOMPARE(form_->Image1->pixmap().size(), QSize(328, 70));
   }
