@@ -170,18 +170,24 @@ class ProgramWindowsTest : public QObject {
     bool reached = false;
     bool minimised_after = true;
     // Runs inside the box's own loop; the box is closed in any case.
-    QTimer::singleShot(0, form_, [this, &reached, &minimised_after] {
+    QTimer box_open;
+    box_open.setSingleShot(true);
+    connect(&box_open, &QTimer::timeout, this, [this, &reached, &minimised_after] {
       TForm2& box = windows_->AboutBox();
       const auto close = qScopeGuard([&box] { box.close(); });
       reached = box.isVisible();
       box.showMinimized();
       form_->activateWindow();
+      // Past the keeper's settling time, and its answer with it.
       bool settled = false;
-      QTimer::singleShot(talvira::ModalKeeper::kSettleTime * 2, &box,
-                         [&settled] { settled = true; });
+      QTimer later;
+      later.setSingleShot(true);
+      connect(&later, &QTimer::timeout, &later, [&settled] { settled = true; });
+      later.start(talvira::ModalKeeper::kSettleTime * 2);
       TALVIRA_TRY_VERIFY(settled);
       minimised_after = box.isMinimized();
     });
+    box_open.start(0);
     windows_->AboutBox().ShowModal();
     QVERIFY(reached);
     QVERIFY(!minimised_after);
