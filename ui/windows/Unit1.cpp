@@ -175,9 +175,9 @@ void TForm1::CreateMenu() {
 
 void TForm1::BindEvents() {
   // Every handler runs from the event loop once the button or menu has
-  // finished with the click, not inside the widget's own code: a modal box
-  // that the command opens then finds the menu closed and no click half
-  // handled beneath it.
+  // finished with the click, not inside the widget's own code: the widget
+  // sees its click through to the end before the command opens a modal box,
+  // whose loop may run for as long as the user leaves it open.
   const auto bind = [this](const auto* sender, auto signal, Handler handler) {
     connect(
         sender, signal, this, [this, handler] { RunAlone(handler); }, Qt::QueuedConnection);
@@ -204,9 +204,9 @@ void TForm1::RunAlone(Handler handler) {
   running_ = true;
   const auto done = qScopeGuard([this] { running_ = false; });
   // The command ends at its fault, with what it wrote before it kept. The
-  // fault is reported here, inside the command's own frame: Qt's widgets
-  // and event loop are built without exception support, and an exception
-  // unwinding through them would leave their clean-up undone.
+  // fault is reported here, in the frame that ran the command: Qt does not
+  // promise that its own frames (the event loop, the queued call) survive
+  // an exception unwinding through them.
   try {
     (this->*handler)();
   } catch (...) {
