@@ -31,6 +31,7 @@
 #include "testing/ui/try_verify.h"
 #include "ui/widgets/glyph_button.h"
 #include "ui/windows/Unit1.h"
+#include "ui/windows/program_windows.h"
 
 using talvira::testing::Choose;
 using talvira::testing::Click;
@@ -52,6 +53,17 @@ void Calculate(TForm1& form, bool via_menu) {
     Click(form.BitBtn1);
   }
 }
+
+// Throws one of the program's faults from its event handler.
+class FaultingObject : public QObject {
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) {
+      throw talvira::EOverflow();
+    }
+    return QObject::event(event);
+  }
+};
 
 int RunExitChild() {
   talvira::DefaultFaultReporter faults;
@@ -79,6 +91,7 @@ class TestApplication : public QObject {
   void fullStopRule();
   void faultReachesTheReport_data();
   void faultReachesTheReport();
+  void faultOutsideACommandReachesTheGuard();
   void boxesUnderASpanishTranslator();
   void sessionFaultIsReported_data();
   void sessionFaultIsReported();
@@ -167,6 +180,7 @@ void TestApplication::faultReachesTheReport() {
   const auto shown = hook.shown()[0];
   QCOMPARE(shown.title, QStringLiteral("Talvira"));
   QCOMPARE(shown.text, report);
+  QCOMPARE(shown.transient_for, form.windowHandle());
   QCOMPARE(shown.icon, QMessageBox::Critical);
   QCOMPARE(shown.buttons, QStringList{"OK"});
   QVERIFY2(std::abs(shown.ButtonOffCentre()) <= 1.0,
@@ -187,6 +201,27 @@ void TestApplication::faultReachesTheReport() {
   Calculate(form, viaMenu);
   QCOMPARE(hook.shown().size(), 2);
   QCOMPARE(hook.shown()[1].text, report);
+}
+
+// A fault that no command's guard meets (here an event handler of an object
+// of its own) reaches the application's guard, which reports it as a box of
+// the main window and lets the loop go on.
+void TestApplication::faultOutsideACommandReachesTheGuard() {
+  talvira::DefaultFaultReporter faults;
+  const talvira::ProgramWindows windows(faults);
+  Form1->show();
+  QVERIFY(QTest::qWaitForWindowActive(Form1));
+  ModalHook hook;
+  FaultingObject faulting;
+  QCoreApplication::postEvent(&faulting, new QEvent(QEvent::User));
+  QCoreApplication::processEvents();
+  QCOMPARE(hook.shown().size(), 1);
+  QCOMPARE(hook.shown()[0].title, QStringLiteral("Talvira"));
+  QCOMPARE(hook.shown()[0].text, QStringLiteral("Floating point overflow."));
+  QCOMPARE(hook.shown()[0].transient_for, Form1->windowHandle());
+  SetFields(*Form1, {"1/72", "1/144", "10", "0"});
+  Click(Form1->BitBtn1);
+  QCOMPARE(Form1->Edit2->text(), QStringLiteral("5"));
 }
 
 // With Qt's own texts translated, the fault report's standard OK reads in
