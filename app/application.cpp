@@ -7,7 +7,7 @@
 
 #include "app/fault_report.h"
 #include "app/regional_settings_watch.h"
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "ui/windows/Unit1.h"
 
 namespace talvira {
@@ -21,14 +21,15 @@ QWidget* ReportOwner() {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv), number_format_(UserNumberFormat()) {
   setApplicationName(QString::fromLatin1(kTitle));
   setDesktopFileName(QString::fromLatin1(kDesktopFileName));
   // The cogwheel of the title bar and the taskbar; the About and Help
   // windows clear it for themselves. The PNG holds the pixels of the .ico and
   // spares the start-up Qt's ICO plugin.
   setWindowIcon(QIcon(QStringLiteral(":/talvira/talvira-32.png")));
-  WatchRegionalSettings(*this);
+  WatchRegionalSettings(*this, [this] { RefreshNumberFormat(); });
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -42,9 +43,14 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 bool Application::event(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) {
-    RefreshDecimalSeparator();
+    RefreshNumberFormat();
   }
   return QApplication::event(event);
+}
+
+void Application::RefreshNumberFormat() {
+  number_format_ = UserNumberFormat();
+  emit NumberFormatChanged(number_format_);
 }
 
 int RunSession(const std::function<void()>& steps) {

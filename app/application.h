@@ -2,12 +2,14 @@
 // a fault that escapes an event handler is reported there and the loop goes
 // on, so no exception ever reaches Qt's own loop. The main window's commands
 // report their faults themselves, where they run; this guard is for
-// anything else.
+// anything else. It also owns the number format of the user's regional
+// settings and keeps it in step with them.
 #pragma once
 
 #include <QApplication>
 #include <functional>
 
+#include "core/number_format.h"
 #include "identity/identity.h"
 
 namespace talvira {
@@ -23,12 +25,27 @@ class Application : public QApplication {
   // The desktop entry the packaging installs.
   static constexpr const char* kDesktopFileName = identity::kAppId;
 
+  // Reads the user's number format before any window exists.
   Application(int& argc, char** argv);
 
   bool notify(QObject* receiver, QEvent* event) override;
 
+  // The format read last: at construction, then at every notice that the
+  // regional settings changed.
+  [[nodiscard]] NumberFormat CurrentNumberFormat() const { return number_format_; }
+
+  // Reads the regional settings again and tells NumberFormatChanged, even
+  // when the format read is the one held (a notice may name other settings).
+  void RefreshNumberFormat();
+
+ signals:
+  void NumberFormatChanged(talvira::NumberFormat format);
+
  protected:
   bool event(QEvent* event) override;
+
+ private:
+  NumberFormat number_format_;
 };
 
 // Runs `steps` under the session guard: a fault that escapes them is shown

@@ -8,7 +8,6 @@
 #include "app/display_opening.h"
 #include "app/fault_report.h"
 #include "app/system_translations.h"
-#include "core/number_text.h"
 #include "ui/desktop/window_fonts.h"
 #include "ui/widgets/sharp_picture.h"
 #include "ui/windows/Unit1.h"
@@ -16,9 +15,13 @@
 
 namespace talvira {
 
+void KeepNumberFormat(const Application& application, TForm1& main_window) {
+  main_window.SetNumberFormat(application.CurrentNumberFormat());
+  QObject::connect(&application, &Application::NumberFormatChanged, &main_window,
+                   &TForm1::SetNumberFormat);
+}
+
 int RunProgram(int argc, char* argv[], const std::function<void()>& before_windows) {
-  // The decimal separator must be known before any window exists.
-  RefreshDecimalSeparator();
   // No display is a plain message and status 1, not Qt's abort.
   DisplayOpening opening;
   Application application(argc, argv);
@@ -46,6 +49,7 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& before_windo
   std::unique_ptr<ProgramWindows> windows;
   return RunSession([&] {
     windows = std::make_unique<ProgramWindows>(faults);
+    KeepNumberFormat(application, windows->MainWindow());
     windows->MainWindow().show();
     QApplication::exec();
   });

@@ -4,7 +4,15 @@
 
 #include <functional>
 
+class TForm1;
+
 namespace talvira {
+
+class Application;
+
+// Gives `main_window` the application's number format now and again after
+// every refresh, for as long as the window lives.
+void KeepNumberFormat(const Application& application, TForm1& main_window);
 
 // Opens the display, makes the application object, creates the three
 // windows and runs the event loop; returns the exit status. `before_windows`,

@@ -3,6 +3,7 @@
 namespace talvira {
 
 // Nothing beyond QEvent::LocaleChange, which the application object handles.
-void WatchRegionalSettings(QCoreApplication& /*application*/) {}
+void WatchRegionalSettings(QCoreApplication& /*application*/,
+                           const std::function<void()>& /*changed*/) {}
 
 }  // namespace talvira

@@ -7,9 +7,10 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <cwchar>
+#include <functional>
+#include <utility>
 
 #include "app/regional_settings_watch.h"
-#include "core/number_text.h"
 
 namespace talvira {
 namespace {
@@ -19,16 +20,20 @@ namespace {
 // the dispatcher's filters as it goes.
 class RegionalSettingsFilter final : public QObject, public QAbstractNativeEventFilter {
  public:
-  explicit RegionalSettingsFilter(QObject* parent) : QObject(parent) {}
+  RegionalSettingsFilter(QObject* parent, std::function<void()> changed)
+      : QObject(parent), changed_(std::move(changed)) {}
 
   bool nativeEventFilter(const QByteArray& event_type, void* message,
                          qintptr* /*result*/) override {
     if (event_type == "windows_generic_MSG" &&
         AnnouncesRegionalSettings(*static_cast<MSG*>(message))) {
-      RefreshDecimalSeparator();
+      changed_();
     }
     return false;
   }
+
+ private:
+  std::function<void()> changed_;
 };
 
 }  // namespace
@@ -41,8 +46,8 @@ bool AnnouncesRegionalSettings(const MSG& message) {
          std::wcscmp(reinterpret_cast<const wchar_t*>(message.lParam), L"intl") == 0;
 }
 
-void WatchRegionalSettings(QCoreApplication& application) {
-  application.installNativeEventFilter(new RegionalSettingsFilter(&application));
+void WatchRegionalSettings(QCoreApplication& application, const std::function<void()>& changed) {
+  application.installNativeEventFilter(new RegionalSettingsFilter(&application, changed));
 }
 
 }  // namespace talvira

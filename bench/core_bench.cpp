@@ -31,7 +31,7 @@ void BM_ReadNumber(benchmark::State& state) {
   const std::string_view text = TextOf(state);
   state.SetLabel(std::string(text));
   for ([[maybe_unused]] auto _ : state) {
-    benchmark::DoNotOptimize(ReadNumber(text));
+    benchmark::DoNotOptimize(ReadNumber(text, NumberFormat()));
   }
 }
 
@@ -60,7 +60,7 @@ void BM_FormatNumber(benchmark::State& state) {
   const double value = ValueOf(state);
   state.SetLabel(TextOf(state));
   for ([[maybe_unused]] auto _ : state) {
-    benchmark::DoNotOptimize(FormatNumber(value));
+    benchmark::DoNotOptimize(FormatNumber(value, NumberFormat()));
   }
 }
 
@@ -104,7 +104,7 @@ class FixedFields : public ConverterFields {
 };
 
 void RunCalcular(benchmark::State& state, FixedFields& fields) {
-  Converter converter(fields);
+  Converter converter(fields, NumberFormat());
   for ([[maybe_unused]] auto _ : state) {
     converter.Calcular();
   }

@@ -64,9 +64,9 @@ CommandOutcome Converter::BorrarTodo() {
 
 CommandOutcome Converter::CalcularModoA() {
   try {
-    Valor1 = ReadNumber(fields_.Text(Field::Edit1));
-    Escala1 = ReadScale(fields_.Text(Field::ComboBox1));
-    Escala2 = ReadScale(fields_.Text(Field::ComboBox2));
+    Valor1 = ReadNumber(fields_.Text(Field::Edit1), format_);
+    Escala1 = ReadScale(fields_.Text(Field::ComboBox1), format_);
+    Escala2 = ReadScale(fields_.Text(Field::ComboBox2), format_);
   } catch (const EConvertError&) {
     fields_.ShowErrorDialog(kModeAInvalidMessage);
     return BorrarTodo();
@@ -79,7 +79,7 @@ CommandOutcome Converter::CalcularModoA() {
   // range is no fault as long as the final result fits.
   const Extended product = Checked(Multiply(Wide(Valor1), Wide(Escala1)));
   const Extended quotient = Checked(Divide(product, Wide(Escala2)));
-  std::string result = FormatNumber(CheckedDouble(quotient));
+  std::string result = FormatNumber(CheckedDouble(quotient), format_);
   fields_.SetText(Field::Edit2, result);
   return {CommandOutcome::Kind::kResult, std::move(result)};
 }
@@ -90,9 +90,9 @@ CommandOutcome Converter::CalcularModoB() {
     return {};
   }
   try {
-    Valor1 = ReadNumber(fields_.Text(Field::Edit1));
-    Valor2 = ReadNumber(fields_.Text(Field::Edit2));
-    Escala1 = ReadScale(fields_.Text(Field::ComboBox1));
+    Valor1 = ReadNumber(fields_.Text(Field::Edit1), format_);
+    Valor2 = ReadNumber(fields_.Text(Field::Edit2), format_);
+    Escala1 = ReadScale(fields_.Text(Field::ComboBox1), format_);
   } catch (const EConvertError&) {
     fields_.ShowErrorDialog(kModeBInvalidMessage);
     fields_.SetText(Field::Edit1, kDefaultValue);
@@ -105,7 +105,7 @@ CommandOutcome Converter::CalcularModoB() {
   // for runs whose arithmetic went through. Its text is then dropped.
   const Extended ratio = Checked(Divide(Wide(Valor1), Wide(Valor2)));
   const Extended scale = Checked(Multiply(ratio, Wide(Escala1)));
-  std::string scale_text = ScaleText(CheckedDouble(scale));
+  std::string scale_text = ScaleText(CheckedDouble(scale), format_);
   if (Escala1 == 0.0) {
     fields_.ShowErrorDialog(kZeroScaleMessage);
     return {};

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/command_outcome.h"
+#include "core/number_format.h"
 
 namespace talvira {
 
@@ -28,7 +29,14 @@ class ConverterFields {
 
 class Converter {
  public:
-  explicit Converter(ConverterFields& fields) : fields_(fields) {}
+  // Reads and writes the fields with `format` until SetNumberFormat changes it.
+  Converter(ConverterFields& fields, NumberFormat format) : fields_(fields), format_(format) {}
+
+  // From the next command on; texts already in the fields stay as they are.
+  // With NumberFormat(','), Edit1 "2,5", ComboBox1 "1/72", ComboBox2 "1/144"
+  // make Calcular write "1,25" into Edit2, and Edit1 "2.5" is refused.
+  void SetNumberFormat(NumberFormat format) { format_ = format; }
+  [[nodiscard]] NumberFormat CurrentNumberFormat() const { return format_; }
 
   // Mode B when ComboBox2 reads exactly "?": ComboBox2 <- 1/(Edit1 / Edit2 * scale1).
   // Otherwise mode A: Edit2 <- Edit1 * scale1 / scale2.
@@ -55,6 +63,7 @@ class Converter {
   CommandOutcome CalcularModoB();
 
   ConverterFields& fields_;
+  NumberFormat format_;
 };
 
 }  // namespace talvira

@@ -153,7 +153,7 @@ const char* NonFinite(double x) {
   return x < 0 ? "-INF" : "INF";
 }
 
-std::string Formatted(double x, std::string_view prefix) {
+std::string Formatted(double x, NumberFormat format, std::string_view prefix) {
   std::array<char, 2 + kMaxLength> text{};
   char* out = PutChars(text.data(), prefix.data(), prefix.size());
   if (x == 0.0) {
@@ -162,19 +162,19 @@ std::string Formatted(double x, std::string_view prefix) {
     const char* word = NonFinite(x);
     out = PutChars(out, word, std::strlen(word));
   } else {
-    out = PutNumber(x, DecimalSeparator(), out);
+    out = PutNumber(x, format.DecimalSeparator(), out);
   }
   return {text.data(), static_cast<std::size_t>(out - text.data())};
 }
 
 }  // namespace
 
-std::string FormatNumber(double x) {
-  return Formatted(x, {});
+std::string FormatNumber(double x, NumberFormat format) {
+  return Formatted(x, format, {});
 }
 
-std::string ScaleText(double x) {
-  return Formatted(x, "1/");
+std::string ScaleText(double x, NumberFormat format) {
+  return Formatted(x, format, "1/");
 }
 
 }  // namespace talvira

@@ -127,9 +127,9 @@ int DecimalScale(const NumberSyntax& syntax) {
 
 }  // namespace
 
-double ReadNumber(std::string_view text) {
+double ReadNumber(std::string_view text, NumberFormat format) {
   NumberSyntax syntax;
-  if (!ParseSyntax(text, DecimalSeparator(), syntax)) {
+  if (!ParseSyntax(text, format.DecimalSeparator(), syntax)) {
     throw EConvertError(text);
   }
   Rounded<Extended> value = AccumulateDigits(syntax);
@@ -150,10 +150,11 @@ double ReadNumber(std::string_view text) {
   return syntax.negative ? -magnitude.value : magnitude.value;
 }
 
-double ReadScale(std::string_view text) {
+double ReadScale(std::string_view text, NumberFormat format) {
   constexpr std::size_t kFirst = 2;
   constexpr std::size_t kMaxLength = 20;
-  return ReadNumber(text.size() <= kFirst ? std::string_view() : text.substr(kFirst, kMaxLength));
+  return ReadNumber(text.size() <= kFirst ? std::string_view() : text.substr(kFirst, kMaxLength),
+                    format);
 }
 
 }  // namespace talvira

@@ -32,7 +32,7 @@ const std::string& TextOf(const std::array<std::string, 4>& texts, Field field) 
 // The mode A guard resets the fields as the reset command does.
 std::vector<std::string> ResetEvents() {
   RecordingFields fields("", "", "", "");
-  Converter(fields).BorrarTodo();
+  Converter(fields, NumberFormat()).BorrarTodo();
   return fields.events();
 }
 
@@ -43,7 +43,8 @@ bool RoundsToDouble(long double exact, double& rounded) {
   return std::isfinite(rounded);
 }
 
-CalcularOutcome ModeB(const std::array<std::string, 4>& texts, Members members) {
+CalcularOutcome ModeB(const std::array<std::string, 4>& texts, NumberFormat format,
+                      Members members) {
   CalcularOutcome outcome{{}, Outcome::kCompleted, members};
   if (TextOf(texts, Field::Edit2) == "0") {
     outcome.events.push_back(DialogEvent(converter_texts::kZeroValueMessage));
@@ -51,9 +52,9 @@ CalcularOutcome ModeB(const std::array<std::string, 4>& texts, Members members) 
   }
   Members& m = outcome.members;
   try {
-    m.valor1 = ReadNumber(TextOf(texts, Field::Edit1));
-    m.valor2 = ReadNumber(TextOf(texts, Field::Edit2));
-    m.escala1 = ReadScale(TextOf(texts, Field::ComboBox1));
+    m.valor1 = ReadNumber(TextOf(texts, Field::Edit1), format);
+    m.valor2 = ReadNumber(TextOf(texts, Field::Edit2), format);
+    m.escala1 = ReadScale(TextOf(texts, Field::ComboBox1), format);
   } catch (const EConvertError&) {
     outcome.events = {DialogEvent(converter_texts::kModeBInvalidMessage),
                       WriteEvent(Field::Edit1, kDefaultValue),
@@ -76,17 +77,18 @@ CalcularOutcome ModeB(const std::array<std::string, 4>& texts, Members members) 
     outcome.events.push_back(DialogEvent(converter_texts::kZeroScaleMessage));
     return outcome;
   }
-  outcome.events.push_back(WriteEvent(Field::ComboBox2, ScaleText(found)));
+  outcome.events.push_back(WriteEvent(Field::ComboBox2, ScaleText(found, format)));
   return outcome;
 }
 
-CalcularOutcome ModeA(const std::array<std::string, 4>& texts, Members members) {
+CalcularOutcome ModeA(const std::array<std::string, 4>& texts, NumberFormat format,
+                      Members members) {
   CalcularOutcome outcome{{}, Outcome::kCompleted, members};
   Members& m = outcome.members;
   try {
-    m.valor1 = ReadNumber(TextOf(texts, Field::Edit1));
-    m.escala1 = ReadScale(TextOf(texts, Field::ComboBox1));
-    m.escala2 = ReadScale(TextOf(texts, Field::ComboBox2));
+    m.valor1 = ReadNumber(TextOf(texts, Field::Edit1), format);
+    m.escala1 = ReadScale(TextOf(texts, Field::ComboBox1), format);
+    m.escala2 = ReadScale(TextOf(texts, Field::ComboBox2), format);
   } catch (const EConvertError&) {
     outcome.events = ResetEvents();
     outcome.events.insert(outcome.events.begin(),
@@ -105,14 +107,16 @@ CalcularOutcome ModeA(const std::array<std::string, 4>& texts, Members members) 
     outcome.outcome = Outcome::kOverflow;
     return outcome;
   }
-  outcome.events.push_back(WriteEvent(Field::Edit2, FormatNumber(converted)));
+  outcome.events.push_back(WriteEvent(Field::Edit2, FormatNumber(converted, format)));
   return outcome;
 }
 
 }  // namespace
 
-CalcularOutcome ExpectedCalcular(const std::array<std::string, 4>& texts, Members members) {
-  return TextOf(texts, Field::ComboBox2) == "?" ? ModeB(texts, members) : ModeA(texts, members);
+CalcularOutcome ExpectedCalcular(const std::array<std::string, 4>& texts, NumberFormat format,
+                                 Members members) {
+  return TextOf(texts, Field::ComboBox2) == "?" ? ModeB(texts, format, members)
+                                                : ModeA(texts, format, members);
 }
 
 std::string Describe(const std::vector<std::string>& events) {

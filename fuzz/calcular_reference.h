@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number_format.h"
 #include "testing/core/calcular_run.h"
 
 namespace talvira::fuzz {
@@ -20,9 +21,11 @@ struct CalcularOutcome {
   testing::Members members;
 };
 
-// The texts are ComboBox1, ComboBox2, Edit1, Edit2; `members` are those
-// before the run (a member that is not read keeps its value).
-CalcularOutcome ExpectedCalcular(const std::array<std::string, 4>& texts, testing::Members members);
+// The texts are ComboBox1, ComboBox2, Edit1, Edit2, read and written with
+// `format`; `members` are those before the run (a member that is not read
+// keeps its value).
+CalcularOutcome ExpectedCalcular(const std::array<std::string, 4>& texts, NumberFormat format,
+                                 testing::Members members);
 
 std::string Describe(const std::vector<std::string>& events);
 

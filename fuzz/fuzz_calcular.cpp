@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/converter.h"
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "fuzz/calcular_reference.h"
 #include "fuzz/fuzz_check.h"
 #include "testing/core/calcular_run.h"
@@ -40,20 +40,20 @@ std::array<std::string, 4> SplitFields(std::string_view input) {
   return texts;
 }
 
-std::string Shown(const std::array<std::string, 4>& texts) {
+std::string Shown(const std::array<std::string, 4>& texts, NumberFormat format) {
   return "ComboBox1 " + Quoted(texts[0]) + ", ComboBox2 " + Quoted(texts[1]) + ", Edit1 " +
-         Quoted(texts[2]) + ", Edit2 " + Quoted(texts[3]) + ", separator '" + DecimalSeparator() +
-         "'";
+         Quoted(texts[2]) + ", Edit2 " + Quoted(texts[3]) + ", separator '" +
+         format.DecimalSeparator() + "'";
 }
 
-void CheckCalcular(const std::array<std::string, 4>& texts) {
+void CheckCalcular(const std::array<std::string, 4>& texts, NumberFormat format) {
   RecordingFields fields(texts[0], texts[1], texts[2], texts[3]);
-  Converter converter(fields);
+  Converter converter(fields, format);
   kMembersBefore.LoadInto(converter);
 
-  const CalcularOutcome expected = ExpectedCalcular(texts, kMembersBefore);
+  const CalcularOutcome expected = ExpectedCalcular(texts, format, kMembersBefore);
   const Outcome outcome = RunCalcular(converter);
-  const std::string shown = Shown(texts);
+  const std::string shown = Shown(texts, format);
   Require(outcome == expected.outcome, "the run ends as the rules say",
           shown + ": expected " + OutcomeName(expected.outcome) + ", got " + OutcomeName(outcome));
   Require(fields.events() == expected.events, "the run writes and shows what the rules give",
@@ -77,8 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace talvira;
   const auto texts = fuzz::SplitFields(std::string_view(reinterpret_cast<const char*>(data), size));
   for (const char separator : {'.', ','}) {
-    SetDecimalSeparator(separator);
-    fuzz::CheckCalcular(texts);
+    fuzz::CheckCalcular(texts, NumberFormat(separator));
   }
   return 0;
 }

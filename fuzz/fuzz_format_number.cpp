@@ -30,13 +30,14 @@ std::string Shown(const FormattedNumber& number) {
          std::to_string(number.exponent);
 }
 
-void CheckFormatting(double x) {
-  const std::string text = FormatNumber(x);
+void CheckFormatting(double x, NumberFormat format) {
+  const std::string text = FormatNumber(x, format);
   const std::string detail = Named(x) + " -> " + Quoted(text);
-  const FormatCheck check = CheckFormatted(text, DecimalSeparator());
+  const FormatCheck check = CheckFormatted(text, format.DecimalSeparator());
   Require(check.ok(), "the text obeys the format: " + check.violation, detail);
-  Require(ScaleText(x) == "1/" + text, "scale text is 1/ and the formatted number",
-          detail + ", scale text " + Quoted(ScaleText(x)));
+  const std::string scale_text = ScaleText(x, format);
+  Require(scale_text == "1/" + text, "scale text is 1/ and the formatted number",
+          detail + ", scale text " + Quoted(scale_text));
 
   if (x == 0.0) {
     Require(text == "0", "zero of either sign is written 0", detail);
@@ -52,7 +53,7 @@ void CheckFormatting(double x) {
     Require(matches, "the text holds x rounded to 15 significant digits",
             detail + ", expected" + expected);
   }
-  RequireRoundTrip(text, Named(x));
+  RequireRoundTrip(text, format, Named(x));
 }
 
 }  // namespace
@@ -70,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   for (const char separator : {'.', ','}) {
-    SetDecimalSeparator(separator);
-    fuzz::CheckFormatting(x);
+    fuzz::CheckFormatting(x, NumberFormat(separator));
   }
   return 0;
 }

@@ -26,9 +26,9 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "the oracle needs long double to be the x87 extended format");
 
 // The same rules worked on the x87 unit, from a syntax of their own.
-ReadOutcome X87Reading(std::string_view text) {
+ReadOutcome X87Reading(std::string_view text, NumberFormat format) {
   const std::optional<testing::x87::ReadResult> read =
-      testing::x87::ReadText(text, DecimalSeparator());
+      testing::x87::ReadText(text, format.DecimalSeparator());
   if (!read || read->overflowed) {
     return {ReadOutcome::Kind::kConvertError, 0.0, {}};
   }
@@ -38,8 +38,8 @@ ReadOutcome X87Reading(std::string_view text) {
   return {ReadOutcome::Kind::kNumber, read->value, {}};
 }
 
-ReadOutcome ReadOf(std::string_view text) {
-  return Attempt([&] { return ReadNumber(text); });
+ReadOutcome ReadOf(std::string_view text, NumberFormat format) {
+  return Attempt([&] { return ReadNumber(text, format); });
 }
 
 std::string WithSeparatorsSwapped(std::string_view text) {
@@ -60,22 +60,22 @@ void RequireSame(const ReadOutcome& expected, const ReadOutcome& actual, std::st
           Quoted(text) + ": expected " + Describe(expected) + ", got " + Describe(actual));
 }
 
-void CheckReading(const std::string& text) {
-  const ReadOutcome read = ReadOf(text);
+void CheckReading(const std::string& text, NumberFormat format) {
+  const ReadOutcome read = ReadOf(text, format);
   if (read.kind == ReadOutcome::Kind::kConvertError) {
     Require(read.message == EConvertError(text).what(), "the conversion error is of the whole text",
             Quoted(text) + ": " + Quoted(read.message));
   }
   if (read.kind == ReadOutcome::Kind::kNumber) {
     Require(std::isfinite(read.value), "a reading is finite", Quoted(text));
-    RequireRoundTrip(FormatNumber(read.value), Quoted(text));
+    RequireRoundTrip(FormatNumber(read.value, format), format, Quoted(text));
   }
 
-  RequireSame(X87Reading(text), read, "reading agrees with the x87 unit", text);
+  RequireSame(X87Reading(text, format), read, "reading agrees with the x87 unit", text);
 
   const std::string part = text.size() < 3 ? std::string() : text.substr(2, 20);
-  const ReadOutcome scale = Attempt([&] { return ReadScale(text); });
-  const ReadOutcome part_read = ReadOf(part);
+  const ReadOutcome scale = Attempt([&] { return ReadScale(text, format); });
+  const ReadOutcome part_read = ReadOf(part, format);
   RequireSame(part_read, scale, "scale reading reads bytes 3 to 22", text);
   Require(scale.message == part_read.message, "scale reading quotes the part it read",
           Quoted(text) + ": " + Quoted(scale.message));
@@ -89,14 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace talvira::fuzz;
   const std::string text(reinterpret_cast<const char*>(data), size);
 
-  SetDecimalSeparator('.');
-  CheckReading(text);
-  const ReadOutcome with_point = ReadOf(text);
-
-  SetDecimalSeparator(',');
-  CheckReading(text);
+  const NumberFormat point('.');
+  const NumberFormat comma(',');
+  CheckReading(text, point);
+  CheckReading(text, comma);
   const std::string swapped = WithSeparatorsSwapped(text);
-  RequireSame(with_point, ReadOf(swapped), "the comma plays exactly the part of the point",
-              swapped);
+  RequireSame(ReadOf(text, point), ReadOf(swapped, comma),
+              "the comma plays exactly the part of the point", swapped);
   return 0;
 }

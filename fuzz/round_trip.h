@@ -8,10 +8,12 @@
 
 #include <string_view>
 
+#include "core/number_format.h"
+
 namespace talvira::fuzz {
 
-// Checks the round trip under the current separator; `origin` names the
+// Checks the round trip of a text written with `format`; `origin` names the
 // input in a failure report.
-void RequireRoundTrip(std::string_view formatted, std::string_view origin);
+void RequireRoundTrip(std::string_view formatted, NumberFormat format, std::string_view origin);
 
 }  // namespace talvira::fuzz

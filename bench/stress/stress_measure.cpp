@@ -50,7 +50,7 @@ double ReadingNanosecondsPerByte(std::size_t size) {
   long repetitions = 0;
   while (Clock::now() - start < std::chrono::milliseconds(200)) {
     try {
-      (void)talvira::ReadNumber(digits);
+      (void)talvira::ReadNumber(digits, talvira::NumberFormat());
     } catch (const talvira::EOverflow&) {
       // A kilobyte of digits still fits the extended range, not a double.
     } catch (const talvira::EConvertError&) {
@@ -70,7 +70,6 @@ int main(int argc, char* argv[]) {
   // commands' faults reach.
   talvira::Application application(argc, argv);
   const int blocks = argc >= 2 ? std::atoi(argv[1]) : kDefaultBlocks;
-  talvira::SetDecimalSeparator('.');
   ModalHook hook(EveryAnswerInTurn());
   talvira::DefaultFaultReporter faults;
   const talvira::ProgramWindows windows(faults);

@@ -23,8 +23,9 @@
 #include <string>
 
 #include "app/fault_report.h"
+#include "app/program.h"
 #include "core/faults.h"
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "identity/identity.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
@@ -95,18 +96,16 @@ class TestApplication : public QObject {
   void boxesUnderASpanishTranslator();
   void sessionFaultIsReported_data();
   void sessionFaultIsReported();
-  void localeNoticeRefreshesTheSeparator();
+  void localeNoticeReachesTheMainWindow();
   void salirEndsTheProcessWithZero();
   void desktopIdentity();
 };
 
 void TestApplication::initTestCase() {
   QLocale::setDefault(QLocale::c());
-  talvira::SetDecimalSeparator('.');
 }
 
 void TestApplication::cleanup() {
-  talvira::SetDecimalSeparator('.');
   QVERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
@@ -289,22 +288,42 @@ void TestApplication::sessionFaultIsReported() {
   }
 }
 
-void TestApplication::localeNoticeRefreshesTheSeparator() {
+// The notice refreshes the application's format, and the main window that
+// the program gave it to takes that format at once and every later one.
+void TestApplication::localeNoticeReachesTheMainWindow() {
+  auto& application = *qobject_cast<talvira::Application*>(qApp);
   const QByteArray saved = qgetenv("LC_ALL");
+  const auto restore = qScopeGuard([&] {
+    qputenv("LC_ALL", saved);
+    application.RefreshNumberFormat();
+  });
+  const auto notice = [&](const char* lc_all) {
+    qputenv("LC_ALL", lc_all);
+    QEvent changed(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&application, &changed);
+    return application.CurrentNumberFormat().DecimalSeparator();
+  };
   qputenv("LC_ALL", "es_ES.UTF-8");
-  QEvent spanish(QEvent::LocaleChange);
-  QCoreApplication::sendEvent(qApp, &spanish);
-  const char seen_spanish = talvira::DecimalSeparator();
-  qputenv("LC_ALL", "C");
-  QEvent plain(QEvent::LocaleChange);
-  QCoreApplication::sendEvent(qApp, &plain);
-  const char seen_plain = talvira::DecimalSeparator();
-  qputenv("LC_ALL", saved);
-  if (seen_spanish == '.') {
+  if (talvira::UserNumberFormat().DecimalSeparator() != ',') {
     QSKIP("the es_ES.UTF-8 locale is not generated on this machine");
   }
-  QCOMPARE(seen_spanish, ',');
-  QCOMPARE(seen_plain, '.');
+  QCOMPARE(notice("es_ES.UTF-8"), ',');
+
+  talvira::DefaultFaultReporter faults;
+  TForm1 form(faults);
+  talvira::KeepNumberFormat(application, form);
+  ModalHook hook;
+  const auto calculate = [&form] {
+    SetFields(form, {"1/72", "1/144", "2,5", "0"});
+    form.BitBtn1Click();
+    return Fields(form);
+  };
+  QCOMPARE(calculate(), QStringList({"1/72", "1/144", "2,5", "1,25"}));
+  QVERIFY(hook.shown().isEmpty());
+  // "2,5" is no number with the full stop: the error and the reset.
+  QCOMPARE(notice("C"), '.');
+  QCOMPARE(calculate(), QStringList({"1/1", "1/1", "0", "0"}));
+  QCOMPARE(hook.shown().size(), 1);
 }
 
 void TestApplication::salirEndsTheProcessWithZero() {

@@ -9,7 +9,7 @@
 
 #include "app/application.h"
 #include "app/regional_settings_watch_windows.h"
-#include "core/number_text.h"
+#include "core/number_format.h"
 
 namespace {
 
@@ -51,15 +51,14 @@ class RegionalSettingsWatchTest : public QObject {
   // Through the application's native event filters, as Qt's window
   // procedure hands the broadcast on (a message carrying a pointer can only
   // be sent, so it never waits in the thread's queue).
-  void broadcastRefreshesTheSeparator() {
+  void broadcastRefreshesTheNumberFormat() {
     int argc = 1;
     char name[] = "talvira_regional_settings_watch_tests";
     char* argv[] = {name, nullptr};
-    talvira::Application application(argc, argv);
     const auto restore = qScopeGuard([] { SetUserDecimalSymbol("."); });
     SetUserDecimalSymbol(".");
-    talvira::RefreshDecimalSeparator();
-    QCOMPARE(talvira::DecimalSeparator(), '.');
+    talvira::Application application(argc, argv);
+    QCOMPARE(application.CurrentNumberFormat().DecimalSeparator(), '.');
 
     SetUserDecimalSymbol(",");
     const auto broadcast = [](const wchar_t* section) {
@@ -71,10 +70,10 @@ class RegionalSettingsWatchTest : public QObject {
                                                                      &result);
     };
     QVERIFY(!broadcast(L"ImmersiveColorSet"));
-    QCOMPARE(talvira::DecimalSeparator(), '.');
+    QCOMPARE(application.CurrentNumberFormat().DecimalSeparator(), '.');
     // Let through for Qt and the windows as well.
     QVERIFY(!broadcast(L"intl"));
-    QCOMPARE(talvira::DecimalSeparator(), ',');
+    QCOMPARE(application.CurrentNumberFormat().DecimalSeparator(), ',');
   }
 };
 

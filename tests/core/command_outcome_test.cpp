@@ -24,6 +24,7 @@ struct OutcomeCase {
   bool reset;                         // BorrarTodo instead of Calcular
   Kind kind;
   const char* text;
+  char separator = '.';
   friend void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -48,7 +49,7 @@ class CommandOutcomeTest : public ::testing::TestWithParam<OutcomeCase> {};
 TEST_P(CommandOutcomeTest, TellsWhatTheCommandWrote) {
   const OutcomeCase& c = GetParam();
   RecordingFields fields(c.fields[0], c.fields[1], c.fields[2], c.fields[3]);
-  Converter converter(fields);
+  Converter converter(fields, NumberFormat(c.separator));
   const CommandOutcome outcome = c.reset ? converter.BorrarTodo() : converter.Calcular();
   EXPECT_STREQ(KindName(outcome.kind), KindName(c.kind));
   EXPECT_EQ(outcome.text, c.text);
@@ -65,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
     Converter, CommandOutcomeTest,
     ::testing::Values(
         OutcomeCase{"ModeAResult", {"1/72", "1/144", "10", "0"}, false, Kind::kResult, "5"},
+        OutcomeCase{"ModeAResultWithADecimalComma",
+                    {"1/72", "1/35", "10", "0"},
+                    false,
+                    Kind::kResult,
+                    "20,5714285714286",
+                    ','},
         // The default written again is a result all the same, not a reset.
         OutcomeCase{"ModeAResultOfZero", {"1/1", "1/1", "0", "0"}, false, Kind::kResult, "0"},
         OutcomeCase{"ModeBScaleFound", {"1/72", "?", "10", "5"}, false, Kind::kScaleFound, "1/144"},

@@ -13,7 +13,6 @@
 #include "testing/core/calcular_run.h"
 #include "testing/core/recording_fields.h"
 #include "testing/core/row_name.h"
-#include "testing/core/separator_guard.h"
 #include "testing/core/x87_number_rules.h"
 
 namespace talvira {
@@ -25,7 +24,6 @@ using testing::OutcomeName;
 using testing::RecordingFields;
 using testing::RowName;
 using testing::RunCalcular;
-using testing::SeparatorGuard;
 namespace x87 = testing::x87;
 
 // Windows-1252: "\xE1" is "á".
@@ -56,9 +54,8 @@ class CalcularTest : public ::testing::TestWithParam<CalcularCase> {};
 
 TEST_P(CalcularTest, WritesAndDialogsInOrder) {
   const CalcularCase& c = GetParam();
-  const SeparatorGuard separator(c.separator);
   RecordingFields fields(c.fields[0], c.fields[1], c.fields[2], c.fields[3]);
-  Converter converter(fields);
+  Converter converter(fields, NumberFormat(c.separator));
   Outcome outcome = Outcome::kCompleted;
   for (int run = 0; run < c.runs && outcome == Outcome::kCompleted; ++run) {
     outcome = RunCalcular(converter);
@@ -283,13 +280,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BorrarTodo, WritesTheFourDefaultsInOrderAndKeepsTheMembers) {
   RecordingFields fields("1/72", "?", "10", "abc");
-  Converter converter(fields);
+  Converter converter(fields, NumberFormat());
   converter.Valor1 = 1.5;
   converter.Escala2 = -3;
   converter.BorrarTodo();
   EXPECT_EQ(fields.events(), (std::vector<std::string>{"ComboBox1 <- 1/1", "ComboBox2 <- 1/1",
                                                        "Edit1 <- 0", "Edit2 <- 0"}));
   EXPECT_EQ(Members::Of(converter), (Members{1.5, 0, 0, -3}));
+}
+
+// The format goes with the converter, not with the texts: those already in
+// the fields are read with the new separator at the next run.
+TEST(Calcular, ReadsAndWritesWithTheFormatSetLast) {
+  RecordingFields fields("1/72", "1/216", "1", "0");
+  Converter converter(fields, NumberFormat());
+  converter.Calcular();
+  converter.SetNumberFormat(NumberFormat(','));
+  EXPECT_EQ(converter.CurrentNumberFormat(), NumberFormat(','));
+  converter.Calcular();
+  fields.Type(Field::Edit1, "2,5");
+  converter.Calcular();
+  converter.SetNumberFormat(NumberFormat());
+  converter.Calcular();
+  // "2,5" is no number once the full stop is back.
+  EXPECT_EQ(fields.events(), Then({"Edit2 <- 0.333333333333333", "Edit2 <- 0,333333333333333",
+                                   "Edit2 <- 0,833333333333333"},
+                                  ModeAReset()));
 }
 
 // A fault leaves nothing behind: the next calculation computes normally.
@@ -305,7 +321,7 @@ TEST(Calcular, WorksNormallyAfterEachKindOfFault) {
                              {"1E500", "5", Outcome::kOverflow}};
   for (const Faulting& fault : faults) {
     RecordingFields fields("1/72", "?", fault.edit1, fault.edit2);
-    Converter converter(fields);
+    Converter converter(fields, NumberFormat());
     EXPECT_STREQ(OutcomeName(RunCalcular(converter)), OutcomeName(fault.outcome));
     fields.Type(Field::Edit1, "10");
     fields.Type(Field::Edit2, "7");
@@ -335,7 +351,7 @@ TEST(Calcular, AgreesWithTheHardwareOnRandomFields) {
     const std::string origin = "1/" + number(true);
     const std::string other = mode_b ? number(true) : "1/" + number(true);
     RecordingFields fields(origin, mode_b ? "?" : other, value, mode_b ? other : "0");
-    Converter converter(fields);
+    Converter converter(fields, NumberFormat());
     const Outcome outcome = RunCalcular(converter);
     const long double wide =
         mode_b ? static_cast<long double>(converter.Valor1) / converter.Valor2 * converter.Escala1

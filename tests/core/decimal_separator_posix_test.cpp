@@ -7,15 +7,13 @@
 #include <ostream>
 #include <string>
 
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "testing/core/row_name.h"
-#include "testing/core/separator_guard.h"
 
 namespace talvira {
 namespace {
 
 using testing::RowName;
-using testing::SeparatorGuard;
 
 constexpr const char* kSpanish = "es_ES.UTF-8";
 
@@ -75,27 +73,23 @@ struct RefreshCase {
   friend void PrintTo(const RefreshCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class RefreshDecimalSeparatorTest : public ::testing::TestWithParam<RefreshCase> {};
+class UserNumberFormatTest : public ::testing::TestWithParam<RefreshCase> {};
 
-TEST_P(RefreshDecimalSeparatorTest, ReadsLcNumericAsSetlocaleWould) {
+TEST_P(UserNumberFormatTest, ReadsLcNumericAsSetlocaleWould) {
   const RefreshCase& c = GetParam();
   if (!LocaleInstalled(kSpanish)) {
     GTEST_SKIP() << kSpanish << " is not generated (localedef -i es_ES -f UTF-8 es_ES.UTF-8)";
   }
   const LocaleEnvironment environment(c.lc_all, c.lc_numeric, c.lang);
-  // Start from the other answer, so a refresh that does nothing fails.
-  const SeparatorGuard previous(c.expected == ',' ? '.' : ',');
   const std::string process_locale = std::setlocale(LC_NUMERIC, nullptr);
 
-  RefreshDecimalSeparator();
-
-  EXPECT_EQ(DecimalSeparator(), c.expected);
+  EXPECT_EQ(UserNumberFormat().DecimalSeparator(), c.expected);
   EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), process_locale);
   EXPECT_STREQ(std::localeconv()->decimal_point, ".");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DecimalSeparator, RefreshDecimalSeparatorTest,
+    DecimalSeparator, UserNumberFormatTest,
     ::testing::Values(RefreshCase{"NothingSetIsTheCLocale", nullptr, nullptr, nullptr, '.'},
                       RefreshCase{"SpanishLang", nullptr, nullptr, kSpanish, ','},
                       RefreshCase{"LcNumericBeatsLang", nullptr, kSpanish, "C", ','},

@@ -4,15 +4,13 @@
 #include <ostream>
 #include <string>
 
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "testing/core/row_name.h"
-#include "testing/core/separator_guard.h"
 
 namespace talvira {
 namespace {
 
 using testing::RowName;
-using testing::SeparatorGuard;
 
 // Sets the user's decimal symbol the way the regional settings do (it lands
 // in HKCU\Control Panel\International, sDecimal) and puts the first one back.
@@ -47,25 +45,20 @@ struct SymbolCase {
   friend void PrintTo(const SymbolCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class RefreshDecimalSeparatorTest : public ::testing::TestWithParam<SymbolCase> {};
+class UserNumberFormatTest : public ::testing::TestWithParam<SymbolCase> {};
 
-TEST_P(RefreshDecimalSeparatorTest, ReadsTheUsersDecimalSymbol) {
+TEST_P(UserNumberFormatTest, ReadsTheUsersDecimalSymbol) {
   const SymbolCase& c = GetParam();
   const UserDecimalSymbol user;
   if (!UserDecimalSymbol::Set(c.symbol)) {
     GTEST_SKIP() << "this system refuses the decimal symbol \"" << c.symbol << '"';
   }
-  // Start from the other answer, so a refresh that does nothing fails.
-  const SeparatorGuard previous(c.expected == ',' ? '.' : ',');
-
-  RefreshDecimalSeparator();
-
-  EXPECT_EQ(DecimalSeparator(), c.expected);
+  EXPECT_EQ(UserNumberFormat().DecimalSeparator(), c.expected);
 }
 
 // Two bytes of room: a symbol of one character fits with its terminator,
 // anything longer or shorter leaves the full stop.
-INSTANTIATE_TEST_SUITE_P(DecimalSeparator, RefreshDecimalSeparatorTest,
+INSTANTIATE_TEST_SUITE_P(DecimalSeparator, UserNumberFormatTest,
                          ::testing::Values(SymbolCase{"Comma", ",", ','},
                                            SymbolCase{"FullStop", ".", '.'},
                                            SymbolCase{"AnyOtherSingleByte", "\xB7", '\xB7'},
@@ -73,14 +66,12 @@ INSTANTIATE_TEST_SUITE_P(DecimalSeparator, RefreshDecimalSeparatorTest,
                                            SymbolCase{"EmptyGivesTheFullStop", "", '.'}),
                          RowName<SymbolCase>);
 
-TEST(DecimalSeparator, RefreshFollowsEveryChangeOfTheSetting) {
+TEST(DecimalSeparator, EveryReadSeesTheLatestChangeOfTheSetting) {
   const UserDecimalSymbol user;
-  const SeparatorGuard reset('.');
   for (const char symbol : {',', ';', '.', ','}) {
     const char text[] = {symbol, '\0'};
     ASSERT_TRUE(UserDecimalSymbol::Set(text));
-    RefreshDecimalSeparator();
-    EXPECT_EQ(DecimalSeparator(), symbol);
+    EXPECT_EQ(UserNumberFormat().DecimalSeparator(), symbol);
   }
 }
 

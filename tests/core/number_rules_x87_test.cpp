@@ -13,7 +13,6 @@
 #include "core/number_text.h"
 #include "testing/core/double_bits.h"
 #include "testing/core/row_name.h"
-#include "testing/core/separator_guard.h"
 #include "testing/core/x87_number_rules.h"
 
 namespace talvira {
@@ -21,7 +20,6 @@ namespace {
 
 using testing::Bits;
 using testing::RowName;
-using testing::SeparatorGuard;
 namespace x87 = testing::x87;
 
 class X87Test : public ::testing::Test {
@@ -38,13 +36,14 @@ using x87::NumberParts;
 // Compares ReadNumber with the hardware, outcome and bits.
 void ExpectReadsLikeTheHardware(const NumberParts& parts, char separator) {
   const std::string text = parts.Text(separator);
+  const NumberFormat format(separator);
   const x87::ReadResult expected = x87::Read(parts);
   if (expected.overflowed) {
-    EXPECT_THROW(ReadNumber(text), EConvertError) << text;
+    EXPECT_THROW(ReadNumber(text, format), EConvertError) << text;
   } else if (std::isinf(expected.value)) {
-    EXPECT_THROW(ReadNumber(text), EOverflow) << text;
+    EXPECT_THROW(ReadNumber(text, format), EOverflow) << text;
   } else {
-    EXPECT_EQ(Bits(ReadNumber(text)), Bits(expected.value)) << text;
+    EXPECT_EQ(Bits(ReadNumber(text, format)), Bits(expected.value)) << text;
   }
 }
 
@@ -64,7 +63,7 @@ TEST_P(ReadingDiffersFromStrtodTest, FollowsTheRulesNotCorrectRounding) {
   const std::string text = parts.Text('.');
   const double rules = x87::Read(parts).value;
   ASSERT_NE(Bits(rules), Bits(std::strtod(text.c_str(), nullptr))) << "not a differing case";
-  EXPECT_EQ(Bits(ReadNumber(text)), Bits(rules)) << text;
+  EXPECT_EQ(Bits(ReadNumber(text, NumberFormat())), Bits(rules)) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(X87Test, OneFractionalZeroLessKeepsTheValue) {
   const NumberParts parts{false, "1" + std::string(4811, '0'), std::string(120, '0'), -4999};
-  const double value = ReadNumber(parts.Text('.'));
+  const double value = ReadNumber(parts.Text('.'), NumberFormat());
   EXPECT_GT(value, 0.0);
   ExpectReadsLikeTheHardware(parts, '.');
 }
@@ -90,6 +89,7 @@ TEST_F(X87Test, OneFractionalZeroLessKeepsTheValue) {
 struct TextCase {
   const char* name;
   std::string text;
+  char separator = '.';
   friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -99,13 +99,14 @@ class ReadingOfWholeTextsTest : public ::testing::WithParamInterface<TextCase>, 
 // build: spaces, signs, a lower-case "e", an exponent cut at 500.
 TEST_P(ReadingOfWholeTextsTest, AgreesWithTheHardware) {
   const std::string& text = GetParam().text;
-  const std::optional<x87::ReadResult> expected = x87::ReadText(text, '.');
+  const NumberFormat format(GetParam().separator);
+  const std::optional<x87::ReadResult> expected = x87::ReadText(text, GetParam().separator);
   if (!expected || expected->overflowed) {
-    EXPECT_THROW(ReadNumber(text), EConvertError) << text;
+    EXPECT_THROW(ReadNumber(text, format), EConvertError) << text;
   } else if (std::isinf(expected->value)) {
-    EXPECT_THROW(ReadNumber(text), EOverflow) << text;
+    EXPECT_THROW(ReadNumber(text, format), EOverflow) << text;
   } else {
-    EXPECT_EQ(Bits(ReadNumber(text)), Bits(expected->value)) << text;
+    EXPECT_EQ(Bits(ReadNumber(text, format)), Bits(expected->value)) << text;
   }
 }
 
@@ -119,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"LeadingZerosOfTheExponent", "7E-000000000000000000000000001"},
                       TextCase{"BeyondTheDoubleRange", "2E308"},
                       TextCase{"BeyondTheExtendedRange", "1" + std::string(4940, '0')},
-                      TextCase{"NulInside", std::string("1\0", 2)}),
+                      TextCase{"NulInside", std::string("1\0", 2)},
+                      TextCase{"CommaSpacesAround", "  +12,5e3  ", ','},
+                      TextCase{"CommaLoneSeparator", "-,", ','},
+                      TextCase{"CommaTwoSeparators", "1,2,3", ','},
+                      TextCase{"PointWhereSeparatorIsComma", "12.5", ','}),
     RowName<TextCase>);
 
 // ---- seeded sweeps --------------------------------------------------------------
@@ -144,9 +149,7 @@ TEST_F(X87Test, ReadingAgreesOnRandomTexts) {
     parts.integer_digits = RandomDigits(random, length(random));
     parts.fraction_digits = RandomDigits(random, length(random));
     parts.exponent = i % 8 == 0 ? any_exponent(random) : exponent(random);
-    const char separator = i % 3 == 0 ? ',' : '.';
-    const SeparatorGuard guard(separator);
-    ExpectReadsLikeTheHardware(parts, separator);
+    ExpectReadsLikeTheHardware(parts, i % 3 == 0 ? ',' : '.');
     if (HasFailure()) {
       return;
     }
@@ -169,8 +172,9 @@ TEST_F(X87Test, ReadingAgreesNearTheDoubleLimits) {
   }
 }
 
-void ExpectFormatsLikeTheHardware(double x) {
-  EXPECT_EQ(FormatNumber(x), x87::Format(x, DecimalSeparator())) << std::hexfloat << x;
+void ExpectFormatsLikeTheHardware(double x, char separator) {
+  EXPECT_EQ(FormatNumber(x, NumberFormat(separator)), x87::Format(x, separator))
+      << std::hexfloat << x;
 }
 
 TEST_F(X87Test, FormattingAgreesOnRandomDoubles) {
@@ -180,8 +184,7 @@ TEST_F(X87Test, FormattingAgreesOnRandomDoubles) {
     if (!std::isfinite(x)) {
       continue;
     }
-    const SeparatorGuard guard(i % 2 == 0 ? '.' : ',');
-    ExpectFormatsLikeTheHardware(x);
+    ExpectFormatsLikeTheHardware(x, i % 2 == 0 ? '.' : ',');
     if (HasFailure()) {
       return;
     }
@@ -202,8 +205,8 @@ TEST_F(X87Test, FormattingAgreesNearPowersOfTenAndHalves) {
       }
       for (int step = 0; step < 6 && std::isfinite(x); ++step) {
         if (x != 0.0) {
-          ExpectFormatsLikeTheHardware(x);
-          ExpectFormatsLikeTheHardware(-x);
+          ExpectFormatsLikeTheHardware(x, '.');
+          ExpectFormatsLikeTheHardware(-x, ',');
         }
         x = std::nextafter(x, HUGE_VAL);
       }

@@ -10,14 +10,12 @@
 #include "core/faults.h"
 #include "testing/core/double_bits.h"
 #include "testing/core/row_name.h"
-#include "testing/core/separator_guard.h"
 
 namespace talvira {
 namespace {
 
 using testing::Bits;
 using testing::RowName;
-using testing::SeparatorGuard;
 
 // ---- reading: accepted texts ----------------------------------------------
 
@@ -33,8 +31,8 @@ class ReadNumberValueTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadNumberValueTest, GivesTheExactDouble) {
   const ReadCase& c = GetParam();
-  const SeparatorGuard separator(c.separator);
-  EXPECT_EQ(Bits(ReadNumber(c.text)), Bits(c.expected)) << ReadNumber(c.text);
+  const NumberFormat format(c.separator);
+  EXPECT_EQ(Bits(ReadNumber(c.text, format)), Bits(c.expected)) << ReadNumber(c.text, format);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,9 +82,8 @@ class ReadNumberRejectTest : public ::testing::TestWithParam<RejectCase> {};
 
 TEST_P(ReadNumberRejectTest, IsAConversionErrorQuotingTheText) {
   const RejectCase& c = GetParam();
-  const SeparatorGuard separator(c.separator);
   try {
-    const double value = ReadNumber(c.text);
+    const double value = ReadNumber(c.text, NumberFormat(c.separator));
     ADD_FAILURE() << "read as " << value;
   } catch (const EConvertError& error) {
     // what() is a C string: a text with a NUL is quoted up to the NUL.
@@ -123,8 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ReadNumberOverflowTest : public ::testing::TestWithParam<RejectCase> {};
 
 TEST_P(ReadNumberOverflowTest, RaisesTheOverflowFault) {
-  const SeparatorGuard separator(GetParam().separator);
-  EXPECT_THROW(ReadNumber(GetParam().text), EOverflow);
+  EXPECT_THROW(ReadNumber(GetParam().text, NumberFormat(GetParam().separator)), EOverflow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,8 +140,8 @@ class ReadScaleValueTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadScaleValueTest, ReadsBytesThreeToTwentyTwo) {
   const ReadCase& c = GetParam();
-  const SeparatorGuard separator(c.separator);
-  EXPECT_EQ(Bits(ReadScale(c.text)), Bits(c.expected)) << ReadScale(c.text);
+  const NumberFormat format(c.separator);
+  EXPECT_EQ(Bits(ReadScale(c.text, format)), Bits(c.expected)) << ReadScale(c.text, format);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,9 +169,8 @@ class ReadScaleRejectTest : public ::testing::TestWithParam<ScaleRejectCase> {};
 
 TEST_P(ReadScaleRejectTest, IsAConversionErrorQuotingThePartRead) {
   const ScaleRejectCase& c = GetParam();
-  const SeparatorGuard separator(c.separator);
   try {
-    const double value = ReadScale(c.text);
+    const double value = ReadScale(c.text, NumberFormat(c.separator));
     ADD_FAILURE() << "read as " << value;
   } catch (const EConvertError& error) {
     EXPECT_EQ(error.what(), "'" + c.part + "' is not a valid floating point value");
@@ -208,17 +203,16 @@ class ReadScaleWindowTest : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(ReadScaleWindowTest, StopsAtByteTwentyTwo) {
   const WindowCase& c = GetParam();
-  const SeparatorGuard separator('.');
   ASSERT_EQ(c.text.substr(2, 20), c.window);
   const auto reading = [](const std::string& text) {
     try {
-      return std::to_string(Bits(ReadNumber(text)));
+      return std::to_string(Bits(ReadNumber(text, NumberFormat())));
     } catch (const EConvertError&) {
       return std::string("not a number");
     }
   };
   ASSERT_NE(reading(c.window), reading(c.text.substr(2))) << "the bytes after 22 change nothing";
-  EXPECT_EQ(std::to_string(Bits(ReadScale(c.text))), reading(c.window));
+  EXPECT_EQ(std::to_string(Bits(ReadScale(c.text, NumberFormat()))), reading(c.window));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -232,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<WindowCase>);
 
 TEST(ScaleReadingFaults, BeyondTheDoubleRangeIsTheOverflowFault) {
-  EXPECT_THROW(ReadScale("1/1E500"), EOverflow);
+  EXPECT_THROW(ReadScale("1/1E500", NumberFormat()), EOverflow);
 }
 
 // ---- formatting ----------------------------------------------------------------
@@ -249,8 +243,7 @@ class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumberTest, WritesFifteenSignificantDigits) {
   const FormatCase& c = GetParam();
-  const SeparatorGuard separator(c.separator);
-  EXPECT_EQ(FormatNumber(c.value), c.expected);
+  EXPECT_EQ(FormatNumber(c.value, NumberFormat(c.separator)), c.expected);
 }
 
 constexpr double kLargest = std::numeric_limits<double>::max();
@@ -290,21 +283,56 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"NonFiniteIsNeverAFault", std::numeric_limits<double>::infinity(), '.', "INF"}),
     RowName<FormatCase>);
 
-TEST(ScaleText, IsOneSlashAndTheNumber) {
-  EXPECT_EQ(ScaleText(144.0), "1/144");
-  EXPECT_EQ(ScaleText(-144.0), "1/-144");
-  EXPECT_EQ(ScaleText(1e20), "1/1E20");
-  EXPECT_EQ(ScaleText(0x1.9b6db6db6db6ep+6), "1/102.857142857143");
+struct ScaleTextCase {
+  const char* name;
+  double value;
+  char separator;
+  std::string expected;
+  friend void PrintTo(const ScaleTextCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ScaleTextTest : public ::testing::TestWithParam<ScaleTextCase> {};
+
+TEST_P(ScaleTextTest, IsOneSlashAndTheNumber) {
+  const ScaleTextCase& c = GetParam();
+  EXPECT_EQ(ScaleText(c.value, NumberFormat(c.separator)), c.expected);
 }
 
+INSTANTIATE_TEST_SUITE_P(
+    ScaleText, ScaleTextTest,
+    ::testing::Values(ScaleTextCase{"Whole", 144.0, '.', "1/144"},
+                      ScaleTextCase{"Negative", -144.0, '.', "1/-144"},
+                      ScaleTextCase{"Scientific", 1e20, '.', "1/1E20"},
+                      ScaleTextCase{"Fraction", 0x1.9b6db6db6db6ep+6, '.', "1/102.857142857143"},
+                      ScaleTextCase{"CommaFraction", 0x1.9b6db6db6db6ep+6, ',',
+                                    "1/102,857142857143"},
+                      ScaleTextCase{"CommaScientific", 0x1.421f5f40d8376p-23, ',', "1/1,5E-7"}),
+    RowName<ScaleTextCase>);
+
 TEST(NumberTextRoundTrip, ReadingThenFormattingFollowsTheSeparator) {
-  {
-    const SeparatorGuard separator(',');
-    EXPECT_EQ(FormatNumber(ReadNumber("2,5") / 7.5), "0,333333333333333");
-  }
-  EXPECT_EQ(FormatNumber(ReadNumber("1E308")), "1E308");
-  EXPECT_EQ(FormatNumber(ReadNumber("12345678901234567890")), "1.23456789012346E19");
-  EXPECT_EQ(FormatNumber(ReadNumber("3E-324")), "4.94065645841247E-324");
+  const NumberFormat comma(',');
+  EXPECT_EQ(FormatNumber(ReadNumber("2,5", comma) / 7.5, comma), "0,333333333333333");
+  const NumberFormat point;
+  EXPECT_EQ(FormatNumber(ReadNumber("1E308", point), point), "1E308");
+  EXPECT_EQ(FormatNumber(ReadNumber("12345678901234567890", point), point), "1.23456789012346E19");
+  EXPECT_EQ(FormatNumber(ReadNumber("3E-324", point), point), "4.94065645841247E-324");
+}
+
+// Any one byte the regional settings allow may be the separator, such as
+// the middle dot (Windows-1252 0xB7).
+TEST(NumberFormat, TheSeparatorIsWhateverByteItWasMadeWith) {
+  EXPECT_EQ(NumberFormat().DecimalSeparator(), '.');
+  EXPECT_EQ(NumberFormat(',').DecimalSeparator(), ',');
+  EXPECT_EQ(NumberFormat(), NumberFormat('.'));
+  EXPECT_NE(NumberFormat(), NumberFormat(','));
+  const NumberFormat middle_dot('\xB7');
+  EXPECT_EQ(Bits(ReadNumber("2\xB7"
+                            "5",
+                            middle_dot)),
+            Bits(2.5));
+  EXPECT_EQ(FormatNumber(-2.5, middle_dot),
+            "-2\xB7"
+            "5");
 }
 
 // ---- equality --------------------------------------------------------------------

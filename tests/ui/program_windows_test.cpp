@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 
-#include "core/number_text.h"
 #include "testing/ui/fault_recorder.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
@@ -53,10 +52,7 @@ class ProgramWindowsTest : public QObject {
   TForm1* form_ = nullptr;
 
  private slots:
-  void initTestCase() {
-    QLocale::setDefault(QLocale::c());
-    talvira::SetDecimalSeparator('.');
-  }
+  void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
   void init() {
     windows_ = std::make_unique<talvira::ProgramWindows>(faults_);

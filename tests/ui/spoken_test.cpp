@@ -10,7 +10,6 @@
 #include <QTest>
 #include <memory>
 
-#include "core/number_text.h"
 #include "links/open_link.h"
 #include "spoken_recorder.h"
 #include "testing/ui/fault_recorder.h"
@@ -55,10 +54,7 @@ class SpokenTest : public QObject {
   TForm1* form_ = nullptr;
 
  private slots:
-  void initTestCase() {
-    QLocale::setDefault(QLocale::c());
-    talvira::SetDecimalSeparator('.');
-  }
+  void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
   void init() {
     windows_ = std::make_unique<talvira::ProgramWindows>(faults_);

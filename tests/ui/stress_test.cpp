@@ -15,7 +15,6 @@
 
 #include "app/application.h"
 #include "app/fault_report.h"
-#include "core/number_text.h"
 #include "testing/ui/command_stress.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
@@ -64,7 +63,6 @@ class TestStress : public QObject {
 
 void TestStress::initTestCase() {
   QLocale::setDefault(QLocale::c());
-  talvira::SetDecimalSeparator('.');
   hook_ = std::make_unique<ModalHook>(talvira::testing::EveryAnswerInTurn());
   windows_ = std::make_unique<talvira::ProgramWindows>(faults_);
   form_ = &windows_->MainWindow();

@@ -21,7 +21,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/number_text.h"
+#include "core/number_format.h"
 #include "links/open_link.h"
 #include "testing/ui/fault_recorder.h"
 #include "testing/ui/main_window_driver.h"
@@ -162,7 +162,6 @@ class TestTForm1 : public QObject {
 
 void TestTForm1::initTestCase() {
   QLocale::setDefault(QLocale::c());
-  talvira::SetDecimalSeparator('.');
   links_ = std::make_unique<talvira::testing::UrlRecorder>();
   windows_before_ = QApplication::topLevelWidgets().size();
 }
@@ -179,7 +178,6 @@ void TestTForm1::init() {
 }
 
 void TestTForm1::cleanup() {
-  talvira::SetDecimalSeparator('.');
   links_->opened.clear();
   form_ = nullptr;
   windows_.reset();
@@ -451,7 +449,7 @@ void TestTForm1::menuEntryDoesWhatItsButtonDoes() {
   QFETCH(QStringList, before);
   QFETCH(QString, message);
   QFETCH(QStringList, after);
-  talvira::SetDecimalSeparator(separator);
+  form_->SetNumberFormat(talvira::NumberFormat(separator));
   SetFields(*form_, before);
   ModalHook hook;
   if (viaMenu) {

@@ -101,7 +101,10 @@ talvira::GlyphButton* CommandButton(const QString& caption, const QString& bitma
 }  // namespace
 
 TForm1::TForm1(talvira::FaultReporter& faults, QWidget* parent)
-    : QMainWindow(parent), faults_(faults), converter_(*this), announcer_(*this) {
+    : QMainWindow(parent),
+      faults_(faults),
+      converter_(*this, talvira::NumberFormat()),
+      announcer_(*this) {
   setWindowTitle(QStringLiteral("Talvira"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -241,6 +244,14 @@ void TForm1::Salir1Click() {
   // exit routines run and open streams are flushed, but no window is asked
   // to close and nothing after this runs.
   std::exit(0);
+}
+
+void TForm1::SetNumberFormat(talvira::NumberFormat format) {
+  converter_.SetNumberFormat(format);
+}
+
+talvira::NumberFormat TForm1::CurrentNumberFormat() const {
+  return converter_.CurrentNumberFormat();
 }
 
 void TForm1::Calcular1Click() {

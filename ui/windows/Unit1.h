@@ -9,6 +9,7 @@
 
 #include "core/command_outcome.h"
 #include "core/converter.h"
+#include "core/number_format.h"
 #include "ui/accessibility/announcer.h"
 
 class QAction;
@@ -71,6 +72,11 @@ class TForm1 : public QMainWindow, public talvira::ConverterFields {
   void Acercade1Click();
   void Ayudaonline1Click();
   void AyudadelTalvira1Click();
+
+  // The number format of the commands from the next one on; the full stop
+  // until the program hands in the user's.
+  void SetNumberFormat(talvira::NumberFormat format);
+  [[nodiscard]] talvira::NumberFormat CurrentNumberFormat() const;
 
   // The field operations the converter works through (Windows-1252 texts).
   std::string Text(talvira::Field field) const override;
