@@ -12,3 +12,11 @@ die() {
   say "$*"
   exit 1
 }
+
+# Makes SIGINT, SIGTERM and SIGHUP end the script with 130, 143 and 129, so
+# that its EXIT trap runs on them as well.
+exit_on_signals() {
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+}
