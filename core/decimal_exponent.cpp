@@ -1,10 +1,11 @@
 #include "core/decimal_exponent.h"
 
 #include <array>
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+
+#include "core/bit_cast.h"
 
 namespace talvira {
 namespace {
@@ -27,7 +28,7 @@ constexpr std::uint64_t Threshold(int k) {
 
 int DecimalExponent(double x) {
   assert(std::isfinite(x) && x != 0.0);
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63);
+  const std::uint64_t bits = BitCast<std::uint64_t>(x) & ~(std::uint64_t{1} << 63);
   // floor(log10(2) * binary exponent) is the power of ten at or one below the
   // answer for normal numbers; the two loops settle it (and subnormals).
   const int binary_exponent = static_cast<int>(bits >> 52) - 1023;

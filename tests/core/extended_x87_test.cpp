@@ -223,19 +223,19 @@ int Near(std::mt19937_64& rng, int centre, int spread) {
 // ties, overflow and underflow come up often rather than never.
 using PairMaker = std::function<std::pair<Extended, Extended>(std::mt19937_64&)>;
 
-std::pair<Extended, Extended> WholeRange(std::mt19937_64& rng) {
+[[maybe_unused]] std::pair<Extended, Extended> WholeRange(std::mt19937_64& rng) {
   return {RandomWithExponent(rng, RandomExponent(rng)),
           RandomWithExponent(rng, RandomExponent(rng))};
 }
 
-std::pair<Extended, Extended> CloseExponents(std::mt19937_64& rng) {
+[[maybe_unused]] std::pair<Extended, Extended> CloseExponents(std::mt19937_64& rng) {
   const int e = RandomExponent(rng);
   return {RandomWithExponent(rng, e), RandomWithExponent(rng, Near(rng, e, 70))};
 }
 
 // The exact result lands near the subnormal range or near overflow; `sign`
 // is +1 for a product (exponents add) and -1 for a quotient (they subtract).
-PairMaker ResultAtTheEdges(int sign) {
+[[maybe_unused]] PairMaker ResultAtTheEdges(int sign) {
   return [sign](std::mt19937_64& rng) {
     const int target = (rng() & 1U) != 0 ? Near(rng, 0, 70) : Near(rng, kTop, 8);
     const int a = Near(rng, kBias, 8000);
@@ -342,7 +342,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RandomAgainstX87);
 
 // Operands for the one-operand operations: the adversarial values, then
 // random ones across the whole range and around the double and integer limits.
-std::vector<Extended> UnaryOperands() {
+[[maybe_unused]] std::vector<Extended> UnaryOperands() {
   std::vector<Extended> operands = Adversarial();
   std::mt19937_64 rng(Seed(4932));
   constexpr int kDoubleBias = 1023;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QObject>
 #include <QPixmap>
 #include <QScopeGuard>
 #include <QStringList>
@@ -17,6 +18,10 @@
 
 #include "links/open_link.h"
 #include "ui/accessibility/command_announcement.h"
+#include "ui/accessibility/field_accessible.h"
+#include "ui/accessibility/list_accessible.h"
+#include "ui/accessibility/menu_item_accessible.h"
+#include "ui/accessibility/quiet_focus_selection.h"
 #include "ui/desktop/designed_text_colours.h"
 #include "ui/desktop/window_fonts.h"
 #include "ui/desktop/window_placement.h"
@@ -76,7 +81,18 @@ QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect&
   list->setCurrentIndex(-1);
   list->setEditText(QStringLiteral("1/1"));
   list->setAccessibleName(name);
+  talvira::MakeListAccessible(*list);
+  talvira::QuietFocusSelection(*list, *list->lineEdit());
   list->setGeometry(place);
+  // A text that is one of the items makes that item the current one, as a
+  // native list does: the arrow keys go on from it, and the open list
+  // highlights it. QComboBox follows only the choices made in its list.
+  QObject::connect(list->lineEdit(), &QLineEdit::textChanged, list, [list](const QString& text) {
+    const int item = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item >= 0 && item != list->currentIndex()) {
+      list->setCurrentIndex(item);
+    }
+  });
   return list;
 }
 
@@ -84,6 +100,7 @@ QLineEdit* NumberField(const QString& name, const QRect& place, QWidget* client)
   auto* field = new talvira::TextField(QStringLiteral("0"), client);
   field->setMaxLength(kWholeText);
   field->setAccessibleName(name);
+  talvira::QuietFocusSelection(*field, *field);
   field->setGeometry(place);
   return field;
 }
@@ -109,6 +126,9 @@ TForm1::TForm1(talvira::FaultReporter& faults, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(talvira::WindowFont());
+  setAccessibleDescription(QStringLiteral("Conversor de escalas para modelistas"));
+  talvira::InstallFieldAccessible();
+  talvira::InstallMenuItemAccessible();
 
   auto* client = new QWidget(this);
   client->setFixedSize(kClientWidth, kClientHeight);
@@ -127,6 +147,9 @@ void TForm1::CreateControls(QWidget* client) {
   talvira::ShowSharpPicture(*Image1, QStringLiteral(":/talvira/photo.jpg"));
   Image1->move(0, 0);
   Image1->adjustSize();
+  Image1->setAccessibleName(
+      QStringLiteral("Fotografía: maqueta de un caza a reacción en el despegue, con el rótulo "
+                     "Dalmo (Rivesca), modelismo a escala"));
 
   Label1 = CaptionLabel(QStringLiteral("Escala origen"), design::LabelPlace(1), client);
   Label2 = CaptionLabel(QStringLiteral("Escala destino"), design::LabelPlace(2), client);
@@ -174,6 +197,22 @@ void TForm1::CreateMenu() {
   Ayudaonline1 = Ayuda1->addAction(QStringLiteral("&Web de Dalmo (Rivesca)"));
   N1 = Ayuda1->addSeparator();
   Acercade1 = Ayuda1->addAction(QStringLiteral("A&cerca de"));
+  // An open menu is named as its title reads.
+  for (QMenu* menu : {Archivo1, Operaciones1, Ayuda1}) {
+    menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
+    talvira::NameMenuAsItOpens(*menu);
+  }
+  // F10 opens the menu bar's first menu on its first entry, as GTK's
+  // standard windows do and as Alt with the menu's letter does; the arrow
+  // keys then move through the menus.
+  auto* menuKey = new QAction(this);
+  menuKey->setShortcut(Qt::Key_F10);
+  menuKey->setShortcutContext(Qt::WindowShortcut);
+  addAction(menuKey);
+  connect(menuKey, &QAction::triggered, this, [this] {
+    MainMenu1->setActiveAction(Archivo1->menuAction());
+    Archivo1->setActiveAction(Archivo1->actions().constFirst());
+  });
 }
 
 void TForm1::BindEvents() {

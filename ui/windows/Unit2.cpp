@@ -29,6 +29,7 @@ void TForm2::CreateControls() {
   Image1->setGeometry(design::kImage1);
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   talvira::ShowSharpPicture(*Image1, QStringLiteral(":/talvira/about_banner.jpg"));
+  Image1->setAccessibleName(QStringLiteral("Rótulo: Dalmo (Rivesca), modelismo a escala"));
 
   Label1 = new QLabel(QStringLiteral("Talvira 1.1"), this);
   Label1->setFont(talvira::ArialBoldFont(27));

@@ -76,5 +76,23 @@ void TForm3::CreateControls() {
             design::LabelPlace(15));
   Label16 = label("Label16", "se puede escribir directamente en estas.", design::LabelPlace(16));
 
+  // A screen reader reads a text it has just read once only, and skips
+  // labels of fewer than three words: the steps carry their mode in their
+  // accessible names (step 2 reads the same in both modes), and the note's
+  // heading reads as one of three words. The visible texts are unchanged.
+  const auto step = [](QLabel* stepLabel, QChar mode) {
+    const QString text = stepLabel->text();
+    const qsizetype close = text.indexOf(QLatin1String(") "));
+    stepLabel->setAccessibleName(
+        QStringLiteral("Modo %1, paso %2: %3").arg(mode, text.left(close), text.mid(close + 2)));
+  };
+  for (QLabel* modeA : {Label2, Label3, Label4, Label5}) {
+    step(modeA, QLatin1Char('A'));
+  }
+  for (QLabel* modeB : {Label9, Label11, Label10, Label12, Label13}) {
+    step(modeB, QLatin1Char('B'));
+  }
+  Label14->setAccessibleName(QStringLiteral("NOTA sobre las escalas:"));
+
   Button1 = CreateButton1(QStringLiteral("Cerrar"), design::kButton1);
 }

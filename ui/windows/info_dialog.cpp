@@ -48,6 +48,13 @@ void InfoDialog::setVisible(bool visible) {
     built_ = true;
     CreateControls();
   }
+  if (visible) {
+    // Each showing starts on the button, as the first does: a focus left on
+    // a link would have Enter, meant for the button, open the link again.
+    if (button1_ != nullptr) {
+      button1_->setFocus();
+    }
+  }
   QDialog::setVisible(visible);
 }
 
@@ -58,6 +65,7 @@ QPushButton* InfoDialog::CreateButton1(const QString& caption, const QRect& plac
   button->setAutoDefault(true);
   button->setDefault(false);
   button->setFocus();
+  button1_ = button;
   connect(button, &QPushButton::clicked, this, &InfoDialog::Button1Click);
   return button;
 }

@@ -38,7 +38,7 @@ class InfoDialog : public QDialog {
   virtual void CreateControls() = 0;
 
   // The window's one push button, named "Button1": first in the tab order
-  // with the focus, pressed by space and Enter yet neither the default nor
+  // with the focus at each showing, pressed by space and Enter yet neither the default nor
   // the cancel button; a click runs Button1Click.
   QPushButton* CreateButton1(const QString& caption, const QRect& place);
 
@@ -46,6 +46,7 @@ class InfoDialog : public QDialog {
 
  private:
   bool built_ = false;
+  QPushButton* button1_ = nullptr;
 };
 
 // Names `label` (tests and screenshots find controls by these names), puts it

@@ -1,0 +1,145 @@
+#include "ui/accessibility/list_accessible.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QtGlobal>
+
+namespace talvira {
+namespace {
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+
+class ListAccessible : public QAccessibleWidget {
+ public:
+  explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  int childCount() const override { return 2; }
+
+  QAccessibleInterface* child(int index) const override {
+    switch (index) {
+      case 0:
+        return QAccessible::queryAccessibleInterface(List()->view());
+      case 1:
+        return QAccessible::queryAccessibleInterface(List()->lineEdit());
+      default:
+        return nullptr;
+    }
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) {
+      return -1;
+    }
+    if (child->object() == List()->view()) {
+      return 0;
+    }
+    if (child->object() == List()->lineEdit()) {
+      return 1;
+    }
+    return -1;
+  }
+
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QLineEdit* edit = List()->lineEdit();
+    if (QRect(edit->mapToGlobal(QPoint(0, 0)), edit->size()).contains(x, y)) {
+      return child(1);
+    }
+    return nullptr;
+  }
+
+  // The list is the edit part's focus proxy: the edit part never has the
+  // focus itself, yet it is where typing goes.
+  QAccessibleInterface* focusChild() const override { return child(1); }
+
+  QString text(QAccessible::Text kind) const override {
+    switch (kind) {
+      case QAccessible::Value:
+        return List()->lineEdit()->text();
+      case QAccessible::Accelerator:
+        return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+      default:
+        return QAccessibleWidget::text(kind);
+    }
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& name) override {
+    if (name == showMenuAction() || name == pressAction()) {
+      if (List()->view()->isVisible()) {
+        List()->hidePopup();
+      } else {
+        List()->showPopup();
+      }
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+
+  QStringList keyBindingsForAction(const QString& /*name*/) const override { return {}; }
+
+ private:
+  QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+};
+
+#endif
+
+// When the open list takes the focus, its highlighted item is already
+// current, and Qt names the focused item only when the current item changes:
+// the item is named once the list has the focus.
+class OpenListFocus : public QObject {
+ public:
+  explicit OpenListFocus(QAbstractItemView& view) : QObject(&view) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      QTimer::singleShot(
+          0, this, [view = QPointer<QAbstractItemView>(static_cast<QAbstractItemView*>(watched))] {
+            if (view == nullptr || !view->hasFocus() || !view->currentIndex().isValid() ||
+                !QAccessible::isActive()) {
+              return;
+            }
+            QAccessibleEvent focus(view.data(), QAccessible::Focus);
+            focus.setChild(view->currentIndex().row());
+            QAccessible::updateAccessibility(&focus);
+          });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+void MakeListAccessible(QComboBox& list) {
+  list.view()->installEventFilter(new OpenListFocus(*list.view()));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  // Qt's widget factory comes before any other for a QComboBox, so the
+  // list's interface goes into the accessibility cache itself, in place of
+  // one Qt may have made already.
+  QAccessibleInterface* current = QAccessible::queryAccessibleInterface(&list);
+  if (dynamic_cast<ListAccessible*>(current) != nullptr) {
+    return;
+  }
+  if (current != nullptr) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+  }
+  // The cache owns the interface from here, and deletes it with the list;
+  // the analyser does not know it.
+  // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+  QAccessible::registerAccessibleInterface(new ListAccessible(&list));
+#endif
+}
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
+
+}  // namespace talvira

@@ -1,0 +1,44 @@
+// Writes PNGs of the page as a user sees it in chromium, to look at beside
+// the desktop's (scripts/screenshots): the window at 100 %, on a phone, the
+// About box, the Help window and the error dialog.
+//   node web/tests/screenshots.mjs [output directory]   (default build/screenshots-web)
+import { mkdirSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { launch } from "./browsers.mjs";
+import { serve } from "./server.mjs";
+import * as ui from "./page.mjs";
+
+const build = fileURLToPath(new URL("../../build/", import.meta.url));
+const out = process.argv[2] || build + "screenshots-web";
+mkdirSync(out, { recursive: true });
+const site = await serve(process.env.TALVIRA_WEB_SITE || build + "web");
+const browser = await launch("chromium");
+const shots = [
+  ["main", { width: 800, height: 480 }, async () => {}],
+  ["phone", { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }, async () => {}],
+  ["about", { width: 800, height: 480 }, async (page) => {
+    await page.click(ui.field("Ayuda", "menuitem"));
+    await page.click(ui.field("Acerca de", "menuitem"));
+  }],
+  ["help", { width: 800, height: 700 }, async (page) => {
+    await page.click(ui.field("Ayuda", "menuitem"));
+    await page.click(ui.field("Ayuda del Talvira", "menuitem"));
+  }],
+  ["error", { width: 800, height: 480 }, async (page) => {
+    await ui.fill(page, ["1/72", "1/144", "abc", "0"]);
+    await page.click(ui.calcular);
+  }],
+  ["menu", { width: 800, height: 480 }, async (page) => {
+    await page.click(ui.field("Ayuda", "menuitem"));
+  }],
+];
+for (const [name, viewport, show] of shots) {
+  const page = await ui.open(browser, site.url, viewport);
+  await show(page);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await page.screenshot({ path: `${out}/${name}.png` });
+  console.log(`${out}/${name}.png`);
+  await page.close();
+}
+await browser.close();
+site.close();
