@@ -1,12 +1,9 @@
 #include "app/fault_report.h"
 
 #include <QApplication>
-#include <QString>
 #include <QWidget>
 
 #include "core/faults.h"
-#include "ui/widgets/windows1252.h"
-#include "ui/windows/error_dialog.h"
 
 namespace talvira {
 namespace {
@@ -32,12 +29,6 @@ std::string WithFullStop(std::string_view message) {
     text.push_back('.');
   }
   return text;
-}
-
-void ShowFaultReport(std::string_view message, QWidget* owner) {
-  // The box's OK is the toolkit's own, in the language of its translator.
-  ShowStopMessage(owner, QApplication::applicationName(), FromWindows1252(WithFullStop(message)),
-                  OkCaption::kStandard);
 }
 
 void ReportFault(QWidget* owner, const std::exception_ptr& fault) noexcept {

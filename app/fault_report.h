@@ -18,7 +18,8 @@ namespace talvira {
 //   "Listo." -> "Listo.", "(1/0)" -> "(1/0)", "¿Qué?" -> "¿Qué?.", "" -> ""
 std::string WithFullStop(std::string_view message);
 
-// A modal message box captioned "Talvira" with the error icon, the message
+// A modal message box captioned "Talvira" (the system's own on Windows, the
+// toolkit's elsewhere) with the error icon, the message
 // (Windows-1252 bytes) after WithFullStop and a single OK button; returns
 // once the user has dismissed it. Built for this one fault, as a box of
 // `owner` (none before any window is up).

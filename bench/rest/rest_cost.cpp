@@ -70,7 +70,9 @@ struct Row {
 
 bool Measure(const Row& row, int seconds) {
   QWidget* field = row.set_up(LongText(row.megabytes));
-  Spin(2000);  // the first painting and the window manager's answers
+  // The first painting, the blink's first turns and the window manager's
+  // answers: a 10 MB text takes QLineEdit seconds to lay out and paint.
+  Spin(row.megabytes < 10 ? 2000 : 10000);
   if (field == nullptr || !field->hasFocus()) {
     std::printf("%-22s %4d MB  the field did not get the focus\n", row.field.c_str(),
                 row.megabytes);

@@ -100,9 +100,11 @@ void AddClosingRows(bool escape_closes) {
 
 ModalHook::ModalHook(QList<CloseBy> ways) : ways_(std::move(ways)) {
   qApp->installEventFilter(this);
+  WatchSystemBoxes();
 }
 
 ModalHook::~ModalHook() {
+  UnwatchSystemBoxes();
   qApp->removeEventFilter(this);
 }
 

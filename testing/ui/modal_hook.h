@@ -1,7 +1,9 @@
 // The one test hook for the program's modal windows: every message box and
 // every window shown modally (the About box, the Help window) is recorded
 // and answered from inside its own modal loop as soon as it shows, so that
-// a test neither waits nor hangs on a window left open.
+// a test neither waits nor hangs on a window left open. On Windows that
+// includes the system's own message boxes (kind "MessageBoxW"), answered
+// with their OK (modal_hook_windows.cpp).
 #pragma once
 
 #include <QAbstractButton>
@@ -40,7 +42,8 @@ void AddClosingRows(bool escape_closes);
 
 // What a modal window showed, as the user saw it when it was answered.
 struct ShownWindow {
-  QString kind;  // the window's class: "QMessageBox", "TForm2", "TForm3"
+  QString kind;  // the window's class: "QMessageBox", "TForm2", "TForm3",
+                 // or "MessageBoxW" for the system's box on Windows
   QString title;
   QString text;  // a message box's text, else empty
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -81,10 +84,18 @@ class ModalHook : public QObject {
   // fails on this count instead of waiting for ever.
   int forced_closes() const { return forced_closes_; }
 
+  // Records the system's message box `box` (an HWND) and answers it with
+  // its OK; called from the box's own loop (modal_hook_windows.cpp).
+  void AnswerSystemBox(void* box);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The system's message boxes, on Windows; nothing elsewhere.
+  void WatchSystemBoxes();
+  void UnwatchSystemBoxes();
+
   void Answer(const QPointer<QDialog>& window, CloseBy how);
   void CloseIfIgnored(const QPointer<QDialog>& window);
 
@@ -93,7 +104,16 @@ class ModalHook : public QObject {
   std::function<void(QDialog&)> during_;
   QList<ShownWindow> shown_;
   int forced_closes_ = 0;
+  // The system's boxes: this hook's handle and the hook it stands in for
+  // while it lives (a hook made inside another's life takes over).
+  void* system_hook_ = nullptr;
+  ModalHook* outer_ = nullptr;
 };
+
+// The caption of the OK button of the system's own message box, read from
+// one the test shows: the toolkit's standard OK where the program shows no
+// system box.
+QString SystemOkCaption();
 
 // Shows `window` through its ShowModal, runs `during` inside its modal loop,
 // then closes it by its button. Checks belong after the call, on what

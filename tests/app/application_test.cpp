@@ -42,6 +42,14 @@ using talvira::testing::SetFields;
 
 namespace {
 
+// The fault report is the system's message box on Windows, the toolkit's
+// elsewhere.
+#ifdef Q_OS_WIN
+constexpr const char* kFaultReportKind = "MessageBoxW";
+#else
+constexpr const char* kFaultReportKind = "QMessageBox";
+#endif
+
 // Started as this test program with this argument, the child chooses
 // "&Salir" with a line of output still unflushed.
 constexpr const char* kExitChild = "--choose-salir";
@@ -179,12 +187,18 @@ void TestApplication::faultReachesTheReport() {
   const auto shown = hook.shown()[0];
   QCOMPARE(shown.title, QStringLiteral("Talvira"));
   QCOMPARE(shown.text, report);
-  QCOMPARE(shown.transient_for, form.windowHandle());
   QCOMPARE(shown.icon, QMessageBox::Critical);
-  QCOMPARE(shown.buttons, QStringList{"OK"});
-  QVERIFY2(std::abs(shown.ButtonOffCentre()) <= 1.0,
-           qPrintable(QStringLiteral("button off centre by %1").arg(shown.ButtonOffCentre())));
+  QCOMPARE(shown.kind, QString::fromLatin1(kFaultReportKind));
+  QCOMPARE(shown.buttons, QStringList{talvira::testing::SystemOkCaption()});
   QVERIFY(shown.button.top() > shown.icon_and_text.bottom());
+  // The toolkit's box is laid out as the system's; the system's own box is
+  // as the system lays it out.
+  if (shown.kind == QStringLiteral("QMessageBox")) {
+    // A box of the window whose command faulted.
+    QCOMPARE(shown.transient_for, form.windowHandle());
+    QVERIFY2(std::abs(shown.ButtonOffCentre()) <= 1.0,
+             qPrintable(QStringLiteral("button off centre by %1").arg(shown.ButtonOffCentre())));
+  }
   // The command ended at the fault: nothing was written.
   QCOMPARE(Fields(form), fields);
   QVERIFY(QWidget::mouseGrabber() == nullptr);
@@ -217,7 +231,11 @@ void TestApplication::faultOutsideACommandReachesTheGuard() {
   QCOMPARE(hook.shown().size(), 1);
   QCOMPARE(hook.shown()[0].title, QStringLiteral("Talvira"));
   QCOMPARE(hook.shown()[0].text, QStringLiteral("Floating point overflow."));
-  QCOMPARE(hook.shown()[0].transient_for, Form1->windowHandle());
+  // The toolkit's box belongs to the main window; the system's finds its
+  // owner itself.
+  if (hook.shown()[0].kind == QStringLiteral("QMessageBox")) {
+    QCOMPARE(hook.shown()[0].transient_for, Form1->windowHandle());
+  }
   SetFields(*Form1, {"1/72", "1/144", "10", "0"});
   Click(Form1->BitBtn1);
   QCOMPARE(Form1->Edit2->text(), QStringLiteral("5"));
@@ -247,7 +265,11 @@ void TestApplication::boxesUnderASpanishTranslator() {
   QCOMPARE(hook.shown()[0].title, QStringLiteral("Error"));
   QCOMPARE(hook.shown()[0].buttons, QStringList{"OK"});
   QCOMPARE(hook.shown()[1].title, QStringLiteral("Talvira"));
-  QCOMPARE(hook.shown()[1].buttons, QStringList{"Aceptar"});
+  // Windows' own box speaks the system's language, not the translator's.
+  QCOMPARE(hook.shown()[1].buttons,
+           QStringList{hook.shown()[1].kind == QStringLiteral("MessageBoxW")
+                           ? talvira::testing::SystemOkCaption()
+                           : QStringLiteral("Aceptar")});
 }
 
 void TestApplication::sessionFaultIsReported_data() {

@@ -130,7 +130,11 @@ class SystemTranslationsTest : public QObject {
     ModalHook answerer;
     talvira::ShowFaultReport("Floating point overflow");
     QCOMPARE(answerer.shown().size(), 1);
-    QCOMPARE(answerer.shown()[0].buttons, QStringList{faultButton});
+    // Windows' own box speaks the system's language, not the translator's.
+    QCOMPARE(answerer.shown()[0].buttons,
+             QStringList{answerer.shown()[0].kind == QStringLiteral("MessageBoxW")
+                             ? talvira::testing::SystemOkCaption()
+                             : faultButton});
     // The fault message and the caption are never translated.
     QCOMPARE(answerer.shown()[0].text, QStringLiteral("Floating point overflow."));
     QCOMPARE(answerer.shown()[0].title, QApplication::applicationName());
@@ -189,7 +193,10 @@ class SystemTranslationsTest : public QObject {
     ModalHook answerer;
     talvira::ShowFaultReport("Floating point overflow");
     QCOMPARE(answerer.shown().size(), 1);
-    QCOMPARE(answerer.shown()[0].buttons, QStringList{expected});
+    QCOMPARE(answerer.shown()[0].buttons,
+             QStringList{answerer.shown()[0].kind == QStringLiteral("MessageBoxW")
+                             ? talvira::testing::SystemOkCaption()
+                             : expected});
     // What the accessibility bus reports as the application's locale.
     QCOMPARE(QLocale().name(), QStringLiteral("es_ES"));
   }

@@ -247,8 +247,10 @@ void TestStress::queuedCommandsRunOneAtATime() {
   const QList<talvira::testing::ShownWindow> shown = hook_->TakeShown();
   QStringList boxes;
   for (const auto& window : shown) {
-    boxes.append(window.kind == QStringLiteral("QMessageBox") ? window.TitleAndText()
-                                                              : window.kind);
+    // A message box, the toolkit's or the system's, by what it says.
+    const bool message_box = window.kind == QStringLiteral("QMessageBox") ||
+                             window.kind == QStringLiteral("MessageBoxW");
+    boxes.append(message_box ? window.TitleAndText() : window.kind);
   }
   QCOMPARE(boxes, QStringList{box});
   QCOMPARE(Fields(*form_), after);

@@ -1,12 +1,16 @@
-// The edit fields at rest: a caret that blinks without repainting the field,
-// drawn pixel for pixel as QLineEdit draws its own, and a long text that
-// still takes keys, selection and scrolling as QLineEdit does.
+// The edit fields at rest: a caret that blinks without QLineEdit painting
+// again, in QLineEdit's own two phases, and a long text that still takes
+// keys, selection and scrolling as QLineEdit does.
 #include "ui/widgets/text_field.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTest>
 #include <functional>
@@ -15,26 +19,28 @@
 #include <utility>
 
 #include "testing/ui/fault_recorder.h"
+#include "testing/ui/theme_palettes.h"
 #include "testing/ui/try_verify.h"
 #include "ui/desktop/window_fonts.h"
+#include "ui/widgets/caret_ticks.h"
 #include "ui/windows/Unit1.h"
 
 namespace {
 
 using FieldOf = std::function<QLineEdit*(TForm1&)>;
 
-// Counts the paint events that reach one widget.
-class PaintCounter : public QObject {
+// Counts QLineEdit's own paintings of a field, each of which lays out its
+// whole text: each begins with the field's panel.
+class PaintingCounter : public QProxyStyle {
  public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  int paints = 0;
+  int paintings = 0;
 
- protected:
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      ++paints;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelLineEdit) {
+      ++const_cast<PaintingCounter*>(this)->paintings;
     }
-    return false;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 };
 
@@ -43,11 +49,36 @@ QString LongText(qsizetype length) {
   return QString(length - 1, QLatin1Char(' ')) + QLatin1Char('5');
 }
 
-// The field as shown inside its window, caret included.
-QImage Shown(QLineEdit& field) {
-  return field.window()
-      ->grab(QRect(field.mapTo(field.window(), QPoint(0, 0)), field.size()))
-      .toImage();
+// The field as the screen shows it.
+QImage OnScreen(QLineEdit& field) {
+  QWidget* window = field.window();
+  const QPoint at = field.mapTo(window, QPoint(0, 0));
+  return window->screen()
+      ->grabWindow(window->winId(), at.x(), at.y(), field.width(), field.height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The phases of a field's blink as the screen shows them, twice over: with
+// the caret, right after the focus came, then without it, and so on.
+QList<QImage> Phases(QLineEdit& field, int flash_time) {
+  field.setFocus();
+  QTest::qWait(flash_time / 8);
+  QList<QImage> phases = {OnScreen(field)};
+  while (phases.size() < 4) {
+    QImage next;
+    const bool changed = QTest::qWaitFor(
+        [&] {
+          next = OnScreen(field);
+          return next != phases.back();
+        },
+        flash_time);
+    if (!changed) {
+      break;
+    }
+    phases.append(next);
+  }
+  return phases;
 }
 
 }  // namespace
@@ -62,15 +93,55 @@ class TestTextField : public QObject {
     QApplication::setFont(talvira::WindowFont());
     flash_time_ = QApplication::styleHints()->cursorFlashTime();
   }
-  void cleanup() { QApplication::styleHints()->setCursorFlashTime(flash_time_); }
+  void cleanup() {
+    QApplication::styleHints()->setCursorFlashTime(flash_time_);
+    QApplication::setPalette(QPalette());
+  }
 
+  void blinkIsQLineEditsLineControlTimer();
   void blinkingCaretLeavesTheFieldAlone_data();
   void blinkingCaretLeavesTheFieldAlone();
-  void caretIsDrawnAsQLineEditDrawsIt_data();
-  void caretIsDrawnAsQLineEditDrawsIt();
-  void caretBlinks();
+  void blinkShowsQLineEditsTwoPhases_data();
+  void blinkShowsQLineEditsTwoPhases();
+  void accessibleAsQLineEdit();
   void longTextTakesKeysAsQLineEdit();
 };
+
+// The one detail of Qt's the field leans on: a plain QLineEdit's blink is
+// the timer events of its line control, and without them QLineEdit paints
+// nothing at rest. A Qt release that moves the blink fails here.
+void TestTextField::blinkIsQLineEditsLineControlTimer() {
+  constexpr int kFlashTime = 100;
+  QApplication::styleHints()->setCursorFlashTime(kFlashTime);
+  const auto paintings_at_rest = [](bool take_ticks) {
+    QWidget window;
+    auto counter = std::make_unique<PaintingCounter>();
+    QLineEdit plain(QStringLiteral("1/72"), &window);
+    plain.setStyle(counter.get());
+    int ticks = 0;
+    const talvira::CaretTicks caught(&plain, [&ticks, take_ticks] {
+      ++ticks;
+      return take_ticks;
+    });
+    window.show();
+    if (!caught.Found() || !QTest::qWaitForWindowActive(&window)) {
+      return std::pair{-1, -1};
+    }
+    plain.setFocus();
+    QTest::qWait(kFlashTime);
+    counter->paintings = 0;
+    ticks = 0;
+    QTest::qWait(5 * kFlashTime);
+    return std::pair{ticks, counter->paintings};
+  };
+  const auto [ticks_passed, paintings_with_ticks] = paintings_at_rest(false);
+  const auto [ticks_taken, paintings_without] = paintings_at_rest(true);
+  QVERIFY2(ticks_passed >= 0, "no line control in QLineEdit");
+  QVERIFY(ticks_passed >= 5);
+  QVERIFY(paintings_with_ticks >= 5);
+  QVERIFY(ticks_taken >= 5);
+  QCOMPARE(paintings_without, 0);
+}
 
 void TestTextField::blinkingCaretLeavesTheFieldAlone_data() {
   QTest::addColumn<FieldOf>("field");
@@ -80,8 +151,8 @@ void TestTextField::blinkingCaretLeavesTheFieldAlone_data() {
   QTest::newRow("result field") << FieldOf([](TForm1& f) { return f.Edit2; });
 }
 
-// Each repaint of a field lays out its whole text; a megabyte there once
-// kept a core busy while the window only sat there.
+// Each painting of a field by QLineEdit lays out its whole text; a megabyte
+// there once kept a core busy while the window only sat there.
 void TestTextField::blinkingCaretLeavesTheFieldAlone() {
   QFETCH(FieldOf, field);
   constexpr int kFlashTime = 100;
@@ -92,86 +163,110 @@ void TestTextField::blinkingCaretLeavesTheFieldAlone() {
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QLineEdit* edit = field(form);
+  PaintingCounter counter;
+  edit->setStyle(&counter);
   edit->setText(LongText(qsizetype{1000} * 1000));
   edit->setFocus();
   TALVIRA_TRY_VERIFY(edit->hasFocus());
-  QTest::qWait(kFlashTime);  // the painting that shows the text and the caret
+  // QLineEdit paints the change, then the blink's other phase once.
+  QTest::qWait(kFlashTime);
+  const QImage before = OnScreen(*edit);
+  TALVIRA_TRY_VERIFY(OnScreen(*edit) != before);
 
-  PaintCounter counter(edit);
-  QTest::qWait(kBlinks * kFlashTime / 2);
-  QCOMPARE(counter.paints, 0);
+  counter.paintings = 0;
+  bool blinked = false;
+  for (int wait = 0; wait < kBlinks; ++wait) {
+    QTest::qWait(kFlashTime / 2);
+    blinked = blinked || OnScreen(*edit) != before;
+  }
+  QCOMPARE(counter.paintings, 0);
+  QVERIFY2(blinked, "the caret does not blink");
   QCOMPARE(edit->text().size(), 1000 * 1000);
+  edit->setStyle(nullptr);
 }
 
-void TestTextField::caretIsDrawnAsQLineEditDrawsIt_data() {
+void TestTextField::blinkShowsQLineEditsTwoPhases_data() {
+  QTest::addColumn<bool>("dark");
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("cursor");
-  QTest::newRow("before the first character") << "12345" << 0;
-  QTest::newRow("between characters") << "12345" << 2;
-  QTest::newRow("after the last character") << "12345" << 5;
-  QTest::newRow("long text scrolled to its end") << "1234567890123456789012345" << 25;
-  QTest::newRow("long text scrolled back") << "1234567890123456789012345" << 3;
+  QTest::addColumn<QString>("sheet");
+  QTest::newRow("short text") << false << QStringLiteral("1/72") << 2 << QString();
+  QTest::newRow("long text scrolled to its end")
+      << false << QStringLiteral("1234567890123456789012345") << 25 << QString();
+  QTest::newRow("long text of spaces at its end") << false << LongText(1000) << 1000 << QString();
+  QTest::newRow("dark palette") << true << QStringLiteral("1/35") << 0 << QString();
+  QTest::newRow("Hebrew text") << false << QStringLiteral("שלום עולם 1/72") << 4 << QString();
+  // The focus turns the field's white into black: every pixel the inverse.
+  QTest::newRow("inverted by the focus")
+      << false << QStringLiteral("1/72") << 2
+      << QStringLiteral(
+             "QLineEdit { background: white; color: black; border: none; }"
+             " QLineEdit:focus { background: black; color: white; }");
 }
 
-// Caret, text, scroll and frame as QLineEdit shows them (with the caret on:
-// no blinking).
-void TestTextField::caretIsDrawnAsQLineEditDrawsIt() {
+// The blink as QLineEdit shows it: the field's caret on, off, on and off
+// again (the last two from the field's copies), pixel for pixel.
+void TestTextField::blinkShowsQLineEditsTwoPhases() {
+  QFETCH(bool, dark);
   QFETCH(QString, text);
   QFETCH(int, cursor);
-  QApplication::styleHints()->setCursorFlashTime(0);
-  QWidget window;
-  QLineEdit plain(text, &window);
-  talvira::TextField field(text, &window);
-  plain.setGeometry(0, 0, 73, 21);
-  field.setGeometry(0, 30, 73, 21);
-  window.show();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
-
-  const auto shown_at = [cursor](QLineEdit& edit) {
-    edit.setFocus();
-    edit.end(false);
-    edit.setCursorPosition(cursor);
-    QTest::qWait(20);
-    return Shown(edit);
-  };
-  const QImage expected = shown_at(plain);
-  const QImage drawn = shown_at(field);
-  QVERIFY2(expected != Shown(plain), "the caret does not show in QLineEdit");
-  QCOMPARE(drawn, expected);
-}
-
-void TestTextField::caretBlinks() {
-  constexpr int kFlashTime = 200;
+  QFETCH(QString, sheet);
+  constexpr int kFlashTime = 400;
   QApplication::styleHints()->setCursorFlashTime(kFlashTime);
-  QWidget window;
-  talvira::TextField field(QStringLiteral("12345"), &window);
-  field.setGeometry(0, 0, 73, 21);
-  window.show();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
-  field.setFocus();
-  TALVIRA_TRY_VERIFY(field.Caret()->isVisible());
-
-  const QImage first = Shown(field);
-  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(Shown(field) != first, kFlashTime);
-  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(Shown(field) == first, kFlashTime);
-  field.clearFocus();
-  TALVIRA_TRY_VERIFY(!field.Caret()->isVisible());
+  if (dark) {
+    QApplication::setPalette(talvira::testing::DarkPalette());
+  }
+  const auto phases_of = [&](QLineEdit* edit) {
+    QWidget window;
+    // A button that holds the focus until the field takes it.
+    QPushButton other(QStringLiteral("Aceptar"), &window);
+    other.setGeometry(0, 30, 73, 24);
+    edit->setParent(&window);
+    edit->setStyleSheet(sheet);
+    edit->setGeometry(0, 0, 73, 21);
+    edit->setCursorPosition(cursor);
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window)) {
+      return QList<QImage>();
+    }
+    return Phases(*edit, kFlashTime);
+  };
+  const auto expected = phases_of(new QLineEdit(text));
+  const auto seen = phases_of(new talvira::TextField(text));
+  if (expected.size() == 1) {
+    // At some scales QLineEdit's caret at the edge of the field falls
+    // outside what it paints.
+    QSKIP("QLineEdit shows no caret here");
+  }
+  QCOMPARE(expected.size(), 4);
+  QCOMPARE(seen, expected);
 }
 
-// Typing, selecting and scrolling in a long text: the same text, caret,
-// selection and picture as QLineEdit after each step.
+// A screen reader finds in the field what it finds in QLineEdit: a text,
+// and nothing inside it.
+void TestTextField::accessibleAsQLineEdit() {
+  QWidget window;
+  QLineEdit plain(QStringLiteral("1/72"), &window);
+  talvira::TextField field(QStringLiteral("1/72"), &window);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  field.setFocus();
+  QAccessibleInterface* expected = QAccessible::queryAccessibleInterface(&plain);
+  QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(&field);
+  QVERIFY(expected != nullptr);
+  QVERIFY(seen != nullptr);
+  QCOMPARE(seen->role(), expected->role());
+  QCOMPARE(seen->childCount(), expected->childCount());
+  QCOMPARE(seen->textInterface() != nullptr, expected->textInterface() != nullptr);
+}
+
+// Typing, selecting and scrolling in a long text, each key pressed and
+// released as a user does: the same text, caret, selection and picture as
+// QLineEdit after each key; and the field paints each key once where
+// QLineEdit paints the caret once more at the key's release.
 void TestTextField::longTextTakesKeysAsQLineEdit() {
   QApplication::styleHints()->setCursorFlashTime(0);
   const QString text = LongText(qsizetype{100} * 1000);
-  QWidget window;
-  QLineEdit plain(text, &window);
-  talvira::TextField field(text, &window);
-  plain.setMaxLength(1000 * 1000);
-  field.setMaxLength(1000 * 1000);
-  plain.setGeometry(0, 0, 73, 21);
-  field.setGeometry(0, 30, 73, 21);
-  window.show();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
   const std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
       {Qt::Key_End, Qt::NoModifier},   {Qt::Key_7, Qt::NoModifier},
       {Qt::Key_Left, Qt::NoModifier},  {Qt::Key_Left, Qt::ShiftModifier},
@@ -181,27 +276,49 @@ void TestTextField::longTextTakesKeysAsQLineEdit() {
     QString text;
     int cursor = 0;
     qsizetype selected = 0;
-    QImage shown;
+    QList<QImage> shown;
+    int paintings = 0;
   };
-  const auto typed_into = [&keys](QLineEdit& edit) {
-    edit.setFocus();
-    for (const auto& [key, modifiers] : keys) {
-      QTest::keyClick(&edit, key, modifiers);
+  const auto typed_into = [&keys, &text](QLineEdit* edit) {
+    QWidget window;
+    PaintingCounter counter;
+    edit->setParent(&window);
+    edit->setMaxLength(1000 * 1000);
+    edit->setText(text);
+    edit->setGeometry(0, 0, 73, 21);
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window)) {
+      return After{};
     }
-    // The field shows its caret once the event loop has run after its painting.
-    const auto* own = qobject_cast<talvira::TextField*>(&edit);
-    const bool caret_placed =
-        QTest::qWaitFor([own] { return own == nullptr || own->Caret()->isVisible(); });
-    return After{caret_placed ? edit.text() : QString(), edit.cursorPosition(),
-                 edit.selectedText().size(), Shown(edit)};
+    edit->setFocus();
+    QTest::qWait(20);
+    edit->setStyle(&counter);
+    QTest::qWait(20);
+    counter.paintings = 0;
+    After after;
+    for (const auto& [key, modifiers] : keys) {
+      QTest::keyPress(edit, key, modifiers);
+      QTest::qWait(20);
+      QTest::keyRelease(edit, key, modifiers);
+      QTest::qWait(20);
+      after.shown.append(OnScreen(*edit));
+    }
+    after.paintings = counter.paintings;
+    after.text = edit->text();
+    after.cursor = edit->cursorPosition();
+    after.selected = edit->selectedText().size();
+    edit->setStyle(nullptr);
+    return after;
   };
-  const After expected = typed_into(plain);
-  const After seen = typed_into(field);
+  const After expected = typed_into(new QLineEdit);
+  const After seen = typed_into(new talvira::TextField);
   QCOMPARE(expected.text.size(), text.size() + 2);
   QCOMPARE(seen.text, expected.text);
   QCOMPARE(seen.cursor, expected.cursor);
   QCOMPARE(seen.selected, expected.selected);
   QCOMPARE(seen.shown, expected.shown);
+  QCOMPARE(expected.paintings, 2 * static_cast<int>(keys.size()));
+  QCOMPARE(seen.paintings, static_cast<int>(keys.size()));
 }
 
 QTEST_MAIN(TestTextField)

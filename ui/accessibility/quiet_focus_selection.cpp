@@ -7,6 +7,8 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
+#include "ui/widgets/line_control.h"
+
 namespace talvira {
 namespace {
 
@@ -16,12 +18,8 @@ namespace {
 // had it.
 class FocusSelectionQuietener : public QObject {
  public:
-  FocusSelectionQuietener(QWidget& focused, QLineEdit& edit) : QObject(&focused), edit_(&edit) {
-    for (QObject* child : edit.children()) {
-      if (child->inherits("QWidgetLineControl")) {
-        control_ = child;
-      }
-    }
+  FocusSelectionQuietener(QWidget& focused, QLineEdit& edit)
+      : QObject(&focused), edit_(&edit), control_(LineControlOf(edit)) {
     focused.installEventFilter(this);
   }
 

@@ -1,169 +1,73 @@
 #include "ui/widgets/text_field.h"
 
-#include <QApplication>
+#include <QBackingStore>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QList>
+#include <QMouseEvent>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QProxyStyle>
-#include <QStyleFactory>
+#include <QStyle>
 #include <QStyleHints>
-#include <QTimerEvent>
+#include <QStyleOptionFrame>
+#include <QtMath>
+
+#include "ui/widgets/caret_ticks.h"
 
 namespace talvira {
-namespace {
-
-// The application's style, with a caret of no width: QLineEdit then paints
-// everything but its caret.
-class CaretlessStyle : public QProxyStyle {
- public:
-  CaretlessStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
-
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override {
-    if (metric == PM_TextCursorWidth) {
-      return 0;
-    }
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
-};
-
-// Where QLineEdit's caret line stands inside its cursor rectangle, which
-// reaches 5 pixels to the left of it and 2 rows below it.
-constexpr int kCaretLeftOfCursorRect = 5;
-constexpr int kCaretRowsBelow = 2;
-
-}  // namespace
-
-// The caret line, opaque: it shows the field's picture beneath it, inverted
-// while on, so that a blink never repaints the field.
-class CaretMark : public QWidget {
- public:
-  explicit CaretMark(QWidget* field) : QWidget(field) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-  }
-
-  bool on = true;
-  QPixmap beneath;
-
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, beneath);
-    if (on) {
-      // As QLineEdit draws its caret where the painter can: the pixels
-      // beneath, inverted, so that it shows on any ground.
-      painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-      painter.fillRect(rect(), Qt::black);
-    }
-  }
-};
 
 TextField::TextField(const QString& text, QWidget* parent)
-    : QLineEdit(text, parent), caret_(new CaretMark(this)) {
-  refresh_.setSingleShot(true);
-  refresh_.setInterval(0);
-  connect(&refresh_, &QTimer::timeout, this, &TextField::Refresh);
+    : QLineEdit(text, parent), ticks_(new CaretTicks(this, [this] { return TakeTick(); })) {
   connect(this, &QLineEdit::textChanged, this, [this] { ++text_version_; });
-  auto* style = new CaretlessStyle;
-  style->setParent(this);
-  setStyle(style);
-  // The line's own blinking is what lays the whole text out at each blink;
-  // its control receives no timer event but the blink (QLineEdit keeps its
-  // click and drag timers to itself).
-  for (QObject* child : children()) {
-    if (child->inherits("QWidgetLineControl")) {
-      child->installEventFilter(this);
-    }
-  }
+  // QLineEdit restarts its blink on a new flash time, with a repaint of its
+  // own that must not be taken for a blink.
+  connect(QGuiApplication::styleHints(), &QStyleHints::cursorFlashTimeChanged, this,
+          &TextField::Forget);
 }
 
-const QWidget* TextField::Caret() const {
-  return caret_;
+bool TextField::TakesTheBlink() const {
+  return ticks_->Found();
 }
 
 bool TextField::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      ++changes_;
-      RestartBlink();
-      break;
-    case QEvent::FocusOut:
-      ++changes_;
-      blink_.stop();
-      caret_->hide();
-      break;
-    case QEvent::PaletteChange:
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::EnabledChange:
-    case QEvent::ActivationChange:
-    case QEvent::LayoutDirectionChange:
-    case QEvent::ReadOnlyChange:
-    case QEvent::ContentsRectChange:
-    case QEvent::InputMethod:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::DragLeave:
-    case QEvent::Drop:
-    case QEvent::Show:
-      // What QLineEdit paints may change without its text, caret or
-      // selection: the next painting paints afresh.
-      ++changes_;
-      break;
-    default:
-      break;
+  // Whatever reaches the field may change what QLineEdit paints: the next
+  // tick goes to QLineEdit, and its painting is taken as it comes. The
+  // pointer passing over the field, and a question from the input method,
+  // change nothing.
+  const auto type = event->type();
+  const bool passing =
+      (type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) ||
+      type == QEvent::HoverMove || type == QEvent::Paint || type == QEvent::InputMethodQuery;
+  if (passing) {
+    return QLineEdit::event(event);
   }
-  return QLineEdit::event(event);
+  Forget();
+  if (type == QEvent::FocusIn) {
+    unfocused_known_ = shown_known_ && !look_.focused;
+    if (unfocused_known_) {
+      unfocused_ = phases_[shown_];
+    }
+  }
+  const bool press_shown = key_ == Key::kPressShown || key_ == Key::kReleased;
+  key_ = Key::kNone;
+  const bool handled = QLineEdit::event(event);
+  // QLineEdit restarts its blink, caret on, both after a key press it takes
+  // and at the key's release, and repaints the caret for each: once the
+  // press has been painted, the release's repaint shows nothing new (nor
+  // does that of a modifier let go with it).
+  if (type == QEvent::KeyPress && event->isAccepted()) {
+    key_ = Key::kPressed;
+  } else if (type == QEvent::KeyRelease && press_shown) {
+    key_ = Key::kReleased;
+  }
+  return handled;
 }
 
-bool TextField::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Timer && watched->parent() == this) {
-    return true;
-  }
-  return QLineEdit::eventFilter(watched, event);
-}
-
-void TextField::paintEvent(QPaintEvent* event) {
-  if (!painting_picture_ && !picture_.isNull() && CurrentLook() == painted_) {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
-    return;
-  }
-  // A change: QLineEdit paints it, and the picture and the caret follow
-  // once the event loop is back (a widget cannot render itself while it
-  // paints).
-  QLineEdit::paintEvent(event);
-  if (!painting_picture_) {
-    refresh_.start();
-  }
-}
-
-void TextField::Refresh() {
-  const Look look = CurrentLook();
-  // A caret that moved, or a text that changed, shows the caret at once.
-  const bool edited = look.text != painted_.text || look.cursor != painted_.cursor ||
-                      look.selection_start != painted_.selection_start ||
-                      look.selection_length != painted_.selection_length;
-  painted_ = look;
-  PaintPicture();
-  PlaceCaret();
-  if (edited) {
-    RestartBlink();
-  }
-}
-
-void TextField::timerEvent(QTimerEvent* event) {
-  if (event->timerId() != blink_.timerId()) {
-    QLineEdit::timerEvent(event);
-    return;
-  }
-  caret_->on = !caret_->on;
-  caret_->update();
+void TextField::Forget() {
+  both_known_ = false;
+  tick_passed_ = false;
 }
 
 TextField::Look TextField::CurrentLook() const {
@@ -174,52 +78,192 @@ TextField::Look TextField::CurrentLook() const {
   look.selection_length = selectionLength();
   look.focused = hasFocus();
   look.active = isActiveWindow();
+  look.enabled = isEnabled();
+  look.read_only = isReadOnly();
+  look.frame = hasFrame();
+  look.alignment = static_cast<int>(alignment());
+  look.echo = static_cast<int>(echoMode());
+  look.margins = textMargins();
+  look.placeholder = placeholderText();
   look.size = size();
   look.pixel_ratio = devicePixelRatioF();
-  look.changes = changes_;
   return look;
 }
 
-void TextField::PaintPicture() {
-  const qreal ratio = devicePixelRatioF();
-  QPixmap picture(size() * ratio);
-  picture.setDevicePixelRatio(ratio);
-  picture.fill(Qt::transparent);
-  painting_picture_ = true;
-  // Without the window's ground: what stands behind the field's corners is
-  // painted by the field's parent, as for QLineEdit itself.
-  render(&picture, QPoint(), QRegion(), QWidget::RenderFlags());
-  painting_picture_ = false;
-  picture_ = picture;
+bool TextField::TakeTick() {
+  if (!both_known_ || CurrentLook() != look_) {
+    // QLineEdit turns its caret over and paints it: the other phase.
+    tick_passed_ = true;
+    return false;
+  }
+  shown_ = 1 - shown_;
+  if (!phases_equal_) {
+    replaying_ = true;
+    repaint(blink_rect_);
+    replaying_ = false;
+  }
+  return true;
 }
 
-void TextField::PlaceCaret() {
-  if (!hasFocus() || isReadOnly()) {
-    caret_->hide();
+// Whether the style shows no caret while text is selected, as QLineEdit
+// then draws none: both phases are the picture it paints.
+bool TextField::CaretHidden() const {
+  if (!hasSelectedText()) {
+    return false;
+  }
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  return style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &option, this) == 0;
+}
+
+void TextField::ShowPicture(QPainter& painter, const Picture& picture) {
+  // The picture's own device pixels, over all that this repaint covers.
+  painter.setWorldTransform(painter.deviceTransform().inverted());
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(picture.at.topLeft(), picture.pixels);
+}
+
+void TextField::paintEvent(QPaintEvent* event) {
+  const Key key = key_;
+  key_ = Key::kNone;
+  const bool repeats_the_press = key == Key::kReleased && shown_known_ && CurrentLook() == look_ &&
+                                 event->region() == (QRegion(cursorRect()) & rect());
+  if ((replaying_ && event->region() == QRegion(blink_rect_)) || repeats_the_press) {
+    QPainter painter(this);
+    if (repeats_the_press && !OnTheScreen(painter)) {
+      painter.end();
+    } else {
+      ShowPicture(painter, phases_[shown_]);
+      return;
+    }
+  }
+  // Anything else, or a blink merged with another repaint: QLineEdit paints.
+  QLineEdit::paintEvent(event);
+  Picture now;
+  if (!Captured(now)) {
     return;
   }
-  const auto* own_style = static_cast<const QProxyStyle*>(style());
-  const int width = own_style->baseStyle()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
-  const QRect cursor = cursorRect();
-  const QRect line(cursor.left() + kCaretLeftOfCursorRect, cursor.top(), qMax(width, 1),
-                   cursor.height() - kCaretRowsBelow);
-  caret_->beneath = picture_.copy(QRectF(line.topLeft() * picture_.devicePixelRatio(),
-                                         line.size() * picture_.devicePixelRatio())
-                                      .toRect());
-  caret_->beneath.setDevicePixelRatio(picture_.devicePixelRatio());
-  caret_->setGeometry(line);
-  caret_->show();
+  const Look look = CurrentLook();
+  if (tick_passed_ && shown_known_ && look == look_) {
+    shown_ = 1 - shown_;
+    phases_[shown_] = now;
+    both_known_ = true;
+    phases_equal_ = now.pixels == phases_[1 - shown_].pixels;
+    blink_rect_ = event->region().boundingRect();
+  } else {
+    if (replaying_) {
+      shown_ = 1 - shown_;
+    }
+    phases_[shown_] = now;
+    shown_known_ = true;
+    look_ = look;
+    both_known_ = CaretHidden();
+    phases_equal_ = both_known_;
+    if (both_known_) {
+      phases_[1 - shown_] = now;
+    } else if (unfocused_known_ && look.focused) {
+      blink_rect_ = cursorRect() & rect();
+      both_known_ = CaretOff(now, phases_[1 - shown_]);
+    }
+  }
+  unfocused_known_ = false;
+  tick_passed_ = false;
+  if (key == Key::kPressed) {
+    key_ = Key::kPressShown;
+  }
 }
 
-void TextField::RestartBlink() {
-  caret_->on = true;
-  caret_->update();
-  const int period = QGuiApplication::styleHints()->cursorFlashTime();
-  if (hasFocus() && period >= 2) {
-    blink_.start(period / 2, this);
-  } else {
-    blink_.stop();
+// The blink's other phase of the field that just came into focus, from its
+// picture before: QLineEdit draws its caret by inverting what lies beneath
+// it, inside the text's rectangle, so where its blink repaints, the pixels
+// that turned into their inverse are the caret's, and the picture from
+// before holds what they show without it. Anything else that changed there
+// (colour, scroll, selection, a style sheet's focus) makes it more than a
+// caret or mixes with it, and the next tick goes to QLineEdit.
+bool TextField::CaretOff(const Picture& on, Picture& off) const {
+  const QImage& before = unfocused_.pixels;
+  if (unfocused_.at != on.at || before.format() != on.pixels.format() || before.depth() != 32) {
+    return false;
   }
+  // QLineEdit draws its caret inside the text's rectangle only.
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect text_area =
+      style()->subElementRect(QStyle::SE_LineEditContents, &option, this) - textMargins();
+  const QRect strip = on.to_device.mapRect(QRectF(blink_rect_ & text_area))
+                          .toAlignedRect()
+                          .translated(-on.at.topLeft()) &
+                      on.pixels.rect();
+  // The caret: pixels turned into their inverse, no more of them than a
+  // caret line of the style's width covers (and the arrow QLineEdit adds to
+  // it beside text of both directions). Other changes in the strip are the
+  // focus's own (a frame's highlight), and stay in both phases, as long as
+  // none of them shares a column with the caret.
+  constexpr QRgb kColour = 0x00ffffff;
+  const int caret_columns =
+      qCeil(style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, this) * on.to_device.m11()) +
+      2;
+  const qsizetype most = qsizetype{caret_columns} * strip.height() + 32;
+  QList<int> column(strip.width(), 0);  // 1: caret, 2: another change
+  qsizetype caret = 0;
+  for (int y = strip.top(); y <= strip.bottom(); ++y) {
+    const auto* now = reinterpret_cast<const QRgb*>(on.pixels.constScanLine(y));
+    const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+    for (int x = strip.left(); x <= strip.right(); ++x) {
+      if (now[x] == was[x]) {
+        continue;
+      }
+      const bool inverse = ((now[x] ^ was[x]) & kColour) == kColour;
+      column[x - strip.left()] |= inverse ? 1 : 2;
+      caret += inverse ? 1 : 0;
+    }
+  }
+  if (caret == 0 || caret > most || column.contains(3)) {
+    return false;
+  }
+  off = on;
+  off.pixels.detach();
+  for (int y = strip.top(); y <= strip.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(off.pixels.scanLine(y));
+    const auto* was = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+    for (int x = strip.left(); x <= strip.right(); ++x) {
+      if (line[x] != was[x] && ((line[x] ^ was[x]) & kColour) == kColour) {
+        line[x] = was[x];
+      }
+    }
+  }
+  return true;
+}
+
+// Whether this painting goes to the window's backing store, which holds
+// what the screen shows; a grab or a render into a picture does not.
+bool TextField::OnTheScreen(QPainter& painter) {
+  QBackingStore* store = backingStore();
+  return store != nullptr && painter.paintEngine()->paintDevice() == store->paintDevice();
+}
+
+// What QLineEdit has just painted, with what lay on the screen already where
+// this repaint did not reach, read from the window's backing store; false
+// for any other painting, which leaves the screen as it was.
+bool TextField::Captured(Picture& picture) {
+  QPainter painter(this);
+  if (!OnTheScreen(painter)) {
+    return false;
+  }
+  const QPaintDevice* device = painter.paintEngine()->paintDevice();
+  if (device->devType() != QInternal::Image) {
+    // A backing store that is no image cannot be read: every tick goes to
+    // QLineEdit.
+    shown_known_ = false;
+    Forget();
+    return false;
+  }
+  const auto* image = static_cast<const QImage*>(device);
+  picture.at = painter.deviceTransform().mapRect(QRectF(rect())).toAlignedRect() & image->rect();
+  picture.pixels = image->copy(picture.at);
+  picture.pixels.setDevicePixelRatio(1.0);
+  picture.to_device = painter.deviceTransform();
+  return true;
 }
 
 }  // namespace talvira

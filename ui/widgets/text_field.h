@@ -1,30 +1,36 @@
-// A one-line edit field whose caret costs nothing, however long its text.
+// A one-line edit field whose caret costs nothing at rest, however long its
+// text.
 //
 // QLineEdit lays its whole text out again at every blink of the caret, once
 // to find where the caret stands and once more to repaint around it: with a
 // few megabytes pasted into a field, a window that only sits there keeps a
-// core busy. This field lets QLineEdit draw no caret of its own and stops its
-// blinking; a caret mark of one text line's height, a child drawn over the
-// text, blinks instead. The field itself repaints only when what it shows has
-// changed (text, caret place, selection, focus, palette, size...), from a
-// picture of its last painting; a blink repaints the mark and nothing else.
+// core busy. This field leaves all of its painting to QLineEdit, and keeps
+// what QLineEdit painted on the screen in both phases of the blink: once it
+// has both, it takes QLineEdit's blink ticks and shows each phase again from
+// its copy. Anything else that reaches the field, and every repaint it did
+// not ask for itself, goes to QLineEdit as it is, and the copies are taken
+// anew from what QLineEdit then paints. Two exceptions spare QLineEdit a
+// painting that shows nothing new: the repaint of the caret at a key's
+// release, which shows what the key's press left; and the first blink after
+// the focus came, whose caret-less phase is the picture from before the
+// focus where nothing but the caret has changed.
 #pragma once
 
-#include <QBasicTimer>
+#include <QImage>
 #include <QLineEdit>
-#include <QPixmap>
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QString>
-#include <QTimer>
+#include <QTransform>
 
 class QEvent;
-class QFocusEvent;
 class QPaintEvent;
-class QTimerEvent;
+class QPainter;
 
 namespace talvira {
 
-class CaretMark;
+class CaretTicks;
 
 class TextField : public QLineEdit {
   Q_OBJECT
@@ -32,46 +38,70 @@ class TextField : public QLineEdit {
  public:
   explicit TextField(const QString& text = QString(), QWidget* parent = nullptr);
 
-  // The blinking caret: shown while the field has the focus, on in the first
-  // half of each flash period (restarted on by every change, as QLineEdit's).
-  const QWidget* Caret() const;
+  // Whether the field shows its blink from its own copies (false when this
+  // Qt keeps its blink where the field cannot take it: the field is then a
+  // plain QLineEdit).
+  bool TakesTheBlink() const;
 
  protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  void timerEvent(QTimerEvent* event) override;
 
  private:
-  // What the field's painting depends on, besides events that say it changed.
+  // What the field's picture depends on that a repaint may not announce.
   struct Look {
     unsigned text = 0;  // counts the changes of the text
     int cursor = -1;
     int selection_start = -1;
-    int selection_length = 0;
+    qsizetype selection_length = 0;
     bool focused = false;
     bool active = false;
+    bool enabled = false;
+    bool read_only = false;
+    bool frame = false;
+    int alignment = 0;
+    int echo = 0;
+    QMargins margins;
+    QString placeholder;
     QSize size;
     qreal pixel_ratio = 0.0;
-    unsigned changes = 0;
 
     bool operator==(const Look& other) const = default;
   };
 
-  Look CurrentLook() const;
-  void Refresh();
-  void PaintPicture();
-  void PlaceCaret();
-  void RestartBlink();
+  // A picture of the field as the screen shows it, in device pixels.
+  struct Picture {
+    QImage pixels;
+    QRect at;              // where it stands in the window's backing store
+    QTransform to_device;  // from the field's coordinates to the store's
+  };
 
-  CaretMark* caret_;
-  QBasicTimer blink_;
-  QTimer refresh_;
-  QPixmap picture_;
-  Look painted_;
-  unsigned changes_ = 0;
+  // Where a key stands between its press and its release.
+  enum class Key { kNone, kPressed, kPressShown, kReleased };
+
+  Look CurrentLook() const;
+  bool TakeTick();
+  void Forget();
+  bool CaretHidden() const;
+  bool CaretOff(const Picture& on, Picture& off) const;
+  bool OnTheScreen(QPainter& painter);
+  bool Captured(Picture& picture);
+  static void ShowPicture(QPainter& painter, const Picture& picture);
+
+  CaretTicks* ticks_;
+  Picture phases_[2];
+  int shown_ = 0;
+  bool shown_known_ = false;   // phases_[shown_] is on the screen
+  bool both_known_ = false;    // and phases_[1 - shown_] is the other phase
+  bool phases_equal_ = false;  // no caret shows in either phase
+  bool tick_passed_ = false;   // a tick went to QLineEdit since the last change
+  Key key_ = Key::kNone;
+  Picture unfocused_;  // the field as shown before the focus came
+  bool unfocused_known_ = false;
+  bool replaying_ = false;
+  QRect blink_rect_;
+  Look look_;
   unsigned text_version_ = 0;
-  bool painting_picture_ = false;
 };
 
 }  // namespace talvira

@@ -1,0 +1,38 @@
+// The ticks of QLineEdit's own caret blink, caught before they reach it.
+//
+// QLineEdit offers no way to stop its caret blinking but the application's
+// flash time, which every field shares. Its blink is the timer of its line
+// control (ui/widgets/line_control.h). Each of its timer events there turns
+// the caret over and asks for the caret's rectangle to be repainted, which
+// lays the whole text out twice. Its other timers run only for password echo
+// with a mask delay and for keypad navigation, neither of which a
+// normal-echo field on a desktop starts.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QEvent;
+class QLineEdit;
+
+namespace talvira {
+
+class CaretTicks : public QObject {
+ public:
+  // `take` is asked at each tick; it returns true when it has taken the
+  // tick, which then never reaches the line edit.
+  CaretTicks(QLineEdit* edit, std::function<bool()> take);
+
+  // Whether the line edit's blink was found where it is looked for.
+  bool Found() const { return found_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* edit_;
+  std::function<bool()> take_;
+  bool found_ = false;
+};
+
+}  // namespace talvira
