@@ -7,43 +7,16 @@
 
 #include "app/fault_report.h"
 #include "app/regional_settings_watch.h"
-#include "core/faults.h"
 #include "core/number_format.h"
-#include "ui/desktop/modal_keeper.h"
+#include "ui/windows/Unit1.h"
 
 namespace talvira {
 namespace {
 
-// The text for a fault that carries no message of its own.
-constexpr const char* kUnknownFault = "Unknown exception";
-
-// Cancels what the mouse was doing, so that no drag or half-finished click
-// survives the fault.
-void CancelMouseMode() {
-  if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr) {
-    popup->close();
-  }
-  if (QWidget* grabber = QWidget::mouseGrabber(); grabber != nullptr) {
-    grabber->releaseMouse();
-  }
-}
-
-// Must be called from inside a catch block.
-void ReportCurrentFault() noexcept {
-  try {
-    try {
-      throw;
-    } catch (const Exception& fault) {
-      ShowFaultReport(fault.what());
-    } catch (const std::exception& fault) {
-      ShowFaultReport(fault.what());
-    } catch (...) {
-      ShowFaultReport(kUnknownFault);
-    }
-  } catch (...) {
-    // A fault while reporting a fault has nowhere left to go; the loop
-    // must go on regardless.
-  }
+// A fault that no command's own guard caught belongs to the application's
+// window, the main window, once it is up.
+QWidget* ReportOwner() {
+  return Form1 != nullptr && Form1->isVisible() ? Form1 : nullptr;
 }
 
 }  // namespace
@@ -56,7 +29,6 @@ Application::Application(int& argc, char** argv)
   // windows clear it for themselves. The PNG holds the pixels of the .ico and
   // spares the start-up Qt's ICO plugin.
   setWindowIcon(QIcon(QStringLiteral(":/talvira/talvira-32.png")));
-  new ModalKeeper(this);
   WatchRegionalSettings(*this, [this] { RefreshNumberFormat(); });
 }
 
@@ -64,8 +36,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
-    CancelMouseMode();
-    ReportCurrentFault();
+    ReportFault(ReportOwner(), std::current_exception());
   }
   return true;
 }
@@ -86,7 +57,7 @@ int RunSession(const std::function<void()>& steps) {
   try {
     steps();
   } catch (...) {
-    ReportCurrentFault();
+    ReportFault(ReportOwner(), std::current_exception());
   }
   return 0;
 }

@@ -1,7 +1,9 @@
 // The one application object. Its notify() is the guard of the event loop:
 // a fault that escapes an event handler is reported there and the loop goes
-// on, so no exception ever reaches Qt's own loop. It also owns the number
-// format of the user's regional settings and keeps it in step with them.
+// on, so no exception ever reaches Qt's own loop. The main window's commands
+// report their faults themselves, where they run; this guard is for
+// anything else. It also owns the number format of the user's regional
+// settings and keeps it in step with them.
 #pragma once
 
 #include <QApplication>

@@ -1,6 +1,26 @@
 #include "app/fault_report.h"
 
+#include <QApplication>
+#include <QWidget>
+
+#include "core/faults.h"
+
 namespace talvira {
+namespace {
+
+// The text for a fault that carries no message of its own.
+constexpr const char* kUnknownFault = "Unknown exception";
+
+void CancelMouseMode() {
+  if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr) {
+    popup->close();
+  }
+  if (QWidget* grabber = QWidget::mouseGrabber(); grabber != nullptr) {
+    grabber->releaseMouse();
+  }
+}
+
+}  // namespace
 
 std::string WithFullStop(std::string_view message) {
   std::string text(message);
@@ -9,6 +29,31 @@ std::string WithFullStop(std::string_view message) {
     text.push_back('.');
   }
   return text;
+}
+
+void ReportFault(QWidget* owner, const std::exception_ptr& fault) noexcept {
+  if (!fault) {
+    return;
+  }
+  try {
+    CancelMouseMode();
+    try {
+      std::rethrow_exception(fault);
+    } catch (const Exception& caught) {
+      ShowFaultReport(caught.what(), owner);
+    } catch (const std::exception& caught) {
+      ShowFaultReport(caught.what(), owner);
+    } catch (...) {
+      ShowFaultReport(kUnknownFault, owner);
+    }
+  } catch (...) {
+    // A fault while reporting a fault has nowhere left to go; the loop
+    // must go on regardless.
+  }
+}
+
+void DefaultFaultReporter::Report(QWidget* owner, const std::exception_ptr& fault) noexcept {
+  ReportFault(owner, fault);
 }
 
 }  // namespace talvira

@@ -2,8 +2,13 @@
 // command or start-up.
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
+
+#include "ui/windows/fault_reporter.h"
+
+class QWidget;
 
 namespace talvira {
 
@@ -16,7 +21,21 @@ std::string WithFullStop(std::string_view message);
 // A modal message box captioned "Talvira" (the system's own on Windows, the
 // toolkit's elsewhere) with the error icon, the message
 // (Windows-1252 bytes) after WithFullStop and a single OK button; returns
-// once the user has dismissed it. Built for this one fault.
-void ShowFaultReport(std::string_view message);
+// once the user has dismissed it. Built for this one fault, as a box of
+// `owner` (none before any window is up).
+void ShowFaultReport(std::string_view message, QWidget* owner = nullptr);
+
+// Reports `fault`: first cancels what the mouse was doing, so that no drag
+// or half-finished click survives it, then shows ShowFaultReport with the
+// fault's message (of the program's faults, of any standard exception, or
+// "Unknown exception" for anything else). Never throws.
+void ReportFault(QWidget* owner, const std::exception_ptr& fault) noexcept;
+
+// ReportFault as the windows reach it, for the faults that leave their
+// commands.
+class DefaultFaultReporter final : public FaultReporter {
+ public:
+  void Report(QWidget* owner, const std::exception_ptr& fault) noexcept override;
+};
 
 }  // namespace talvira

@@ -9,9 +9,9 @@
 
 namespace talvira {
 
-void ShowFaultReport(std::string_view message) {
+void ShowFaultReport(std::string_view message, QWidget* owner) {
   // The box's OK is the toolkit's own, in the language of its translator.
-  ShowStopMessage(nullptr, QApplication::applicationName(), FromWindows1252(WithFullStop(message)),
+  ShowStopMessage(owner, QApplication::applicationName(), FromWindows1252(WithFullStop(message)),
                   OkCaption::kStandard);
 }
 

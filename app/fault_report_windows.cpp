@@ -25,7 +25,9 @@ BOOL CALLBACK CollectEnabled(HWND window, LPARAM found) {
 
 }  // namespace
 
-void ShowFaultReport(std::string_view message) {
+// The system's box finds its owner itself: the root owner of the active
+// window, which is the main window (`owner`) once it is up.
+void ShowFaultReport(std::string_view message, QWidget* /*owner*/) {
   const QString text = FromWindows1252(WithFullStop(message));
   const QString caption = QApplication::applicationName();
   // The box belongs to the main window, the one that owns the window the

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/display_opening.h"
+#include "app/fault_report.h"
 #include "app/system_translations.h"
 #include "ui/desktop/window_fonts.h"
 #include "ui/widgets/sharp_picture.h"
@@ -42,10 +43,12 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& before_windo
     before_windows();
   }
 
-  // Owned here so that they go before the application object does.
+  // Owned here so that they go before the application object does, and
+  // the report of their commands' faults after them.
+  DefaultFaultReporter faults;
   std::unique_ptr<ProgramWindows> windows;
   return RunSession([&] {
-    windows = std::make_unique<ProgramWindows>();
+    windows = std::make_unique<ProgramWindows>(faults);
     KeepNumberFormat(application, windows->MainWindow());
     windows->MainWindow().show();
     QApplication::exec();

@@ -1,6 +1,7 @@
 #include "core/converter.h"
 
 #include <string>
+#include <utility>
 
 #include "core/converter_texts.h"
 #include "core/extended.h"
@@ -46,46 +47,47 @@ Extended Wide(double x) {
 
 }  // namespace
 
-void Converter::Calcular() {
+CommandOutcome Converter::Calcular() {
   if (TextEquals(fields_.Text(Field::ComboBox2), "?")) {
-    CalcularModoB();
-  } else {
-    CalcularModoA();
+    return CalcularModoB();
   }
+  return CalcularModoA();
 }
 
-void Converter::BorrarTodo() {
+CommandOutcome Converter::BorrarTodo() {
   fields_.SetText(Field::ComboBox1, kDefaultScale);
   fields_.SetText(Field::ComboBox2, kDefaultScale);
   fields_.SetText(Field::Edit1, kDefaultValue);
   fields_.SetText(Field::Edit2, kDefaultValue);
+  return {CommandOutcome::Kind::kAllReset, {}};
 }
 
-void Converter::CalcularModoA() {
+CommandOutcome Converter::CalcularModoA() {
   try {
     Valor1 = ReadNumber(fields_.Text(Field::Edit1), format_);
     Escala1 = ReadScale(fields_.Text(Field::ComboBox1), format_);
     Escala2 = ReadScale(fields_.Text(Field::ComboBox2), format_);
   } catch (const EConvertError&) {
     fields_.ShowErrorDialog(kModeAInvalidMessage);
-    BorrarTodo();
-    return;
+    return BorrarTodo();
   }
   if (Escala1 == 0.0 || Escala2 == 0.0) {
     fields_.ShowErrorDialog(kZeroScaleMessage);
-    return;
+    return {};
   }
   // Both operations stay in extended: an intermediate beyond the double
   // range is no fault as long as the final result fits.
   const Extended product = Checked(Multiply(Wide(Valor1), Wide(Escala1)));
   const Extended quotient = Checked(Divide(product, Wide(Escala2)));
-  fields_.SetText(Field::Edit2, FormatNumber(CheckedDouble(quotient), format_));
+  std::string result = FormatNumber(CheckedDouble(quotient), format_);
+  fields_.SetText(Field::Edit2, result);
+  return {CommandOutcome::Kind::kResult, std::move(result)};
 }
 
-void Converter::CalcularModoB() {
+CommandOutcome Converter::CalcularModoB() {
   if (TextEquals(fields_.Text(Field::Edit2), "0")) {
     fields_.ShowErrorDialog(kZeroValueMessage);
-    return;
+    return {};
   }
   try {
     Valor1 = ReadNumber(fields_.Text(Field::Edit1), format_);
@@ -95,7 +97,7 @@ void Converter::CalcularModoB() {
     fields_.ShowErrorDialog(kModeBInvalidMessage);
     fields_.SetText(Field::Edit1, kDefaultValue);
     fields_.SetText(Field::Edit2, kDefaultValue);
-    return;
+    return {CommandOutcome::Kind::kValuesReset, {}};
   }
   // Computed and formatted before the zero origin is refused, on purpose: a
   // Valor2 that reads as zero without being the text "0" ("00", "0.0") faults
@@ -103,12 +105,13 @@ void Converter::CalcularModoB() {
   // for runs whose arithmetic went through. Its text is then dropped.
   const Extended ratio = Checked(Divide(Wide(Valor1), Wide(Valor2)));
   const Extended scale = Checked(Multiply(ratio, Wide(Escala1)));
-  const std::string scale_text = ScaleText(CheckedDouble(scale), format_);
+  std::string scale_text = ScaleText(CheckedDouble(scale), format_);
   if (Escala1 == 0.0) {
     fields_.ShowErrorDialog(kZeroScaleMessage);
-    return;
+    return {};
   }
   fields_.SetText(Field::ComboBox2, scale_text);
+  return {CommandOutcome::Kind::kScaleFound, std::move(scale_text)};
 }
 
 }  // namespace talvira

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/command_outcome.h"
 #include "core/number_format.h"
 
 namespace talvira {
@@ -40,11 +41,16 @@ class Converter {
   // Mode B when ComboBox2 reads exactly "?": ComboBox2 <- 1/(Edit1 / Edit2 * scale1).
   // Otherwise mode A: Edit2 <- Edit1 * scale1 / scale2.
   // Input errors are shown through ShowErrorDialog; EZeroDivide, EInvalidOp
-  // and EOverflow leave the command unhandled.
-  void Calcular();
+  // and EOverflow leave the command unhandled. Returns what it wrote:
+  //   "1/72", "1/144", "10", "0" -> kResult "5"
+  //   "1/72", "?", "10", "5"     -> kScaleFound "1/144"
+  //   "1/72", "1/144", "abc", "0" -> kAllReset (after its dialog)
+  //   "abc", "?", "10", "5"      -> kValuesReset (after its dialog)
+  //   "1/0", "1/144", "10", "0"  -> kNothingWritten (after its dialog)
+  CommandOutcome Calcular();
 
-  // "1/1", "1/1", "0", "0" into ComboBox1, ComboBox2, Edit1, Edit2.
-  void BorrarTodo();
+  // "1/1", "1/1", "0", "0" into ComboBox1, ComboBox2, Edit1, Edit2: kAllReset.
+  CommandOutcome BorrarTodo();
 
   // The last numbers read; each is written as soon as its field is read.
   double Valor1 = 0.0;
@@ -53,8 +59,8 @@ class Converter {
   double Escala2 = 0.0;
 
  private:
-  void CalcularModoA();
-  void CalcularModoB();
+  CommandOutcome CalcularModoA();
+  CommandOutcome CalcularModoB();
 
   ConverterFields& fields_;
   NumberFormat format_;

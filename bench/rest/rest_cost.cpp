@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fault_report.h"
 #include "ui/desktop/window_fonts.h"
 #include "ui/windows/Unit1.h"
 
@@ -98,11 +99,12 @@ int main(int argc, char* argv[]) {
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
   QApplication::setFont(talvira::WindowFont());
 
+  talvira::DefaultFaultReporter faults;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<QLineEdit> plain;
-  const auto in_form = [&form](auto pick) {
-    return [&form, pick](const QString& text) -> QWidget* {
-      form = std::make_unique<TForm1>();
+  const auto in_form = [&form, &faults](auto pick) {
+    return [&form, &faults, pick](const QString& text) -> QWidget* {
+      form = std::make_unique<TForm1>(faults);
       form->show();
       form->activateWindow();
       QLineEdit* edit = pick(*form);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "app/fault_report.h"
 #include "core/faults.h"
 #include "core/number_text.h"
 #include "testing/ui/command_stress.h"
@@ -65,12 +66,13 @@ double ReadingNanosecondsPerByte(std::size_t size) {
 
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The program's own application object, whose guard the commands' faults
-  // pass through.
+  // The program's own application object and fault report, which the
+  // commands' faults reach.
   talvira::Application application(argc, argv);
   const int blocks = argc >= 2 ? std::atoi(argv[1]) : kDefaultBlocks;
   ModalHook hook(EveryAnswerInTurn());
-  const talvira::ProgramWindows windows;
+  talvira::DefaultFaultReporter faults;
+  const talvira::ProgramWindows windows(faults);
   TForm1& form = windows.MainWindow();
   form.show();
   if (!QTest::qWaitForWindowActive(&form)) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <utility>
 
 namespace talvira::testing {
@@ -36,6 +37,9 @@ ShownWindow Record(QDialog& window) {
   shown.screen = window.screen()->geometry();
   shown.client = window.rect();
   shown.button = InWindow(window, OneButton(window));
+  if (const QWindow* handle = window.windowHandle(); handle != nullptr) {
+    shown.transient_for = handle->transientParent();
+  }
   if (auto* box = qobject_cast<QMessageBox*>(&window); box != nullptr) {
     shown.text = box->text();
     shown.icon = box->icon();

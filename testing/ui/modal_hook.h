@@ -18,6 +18,7 @@
 #include <functional>
 
 class QDialog;
+class QWindow;
 
 namespace talvira::testing {
 
@@ -54,6 +55,8 @@ struct ShownWindow {
   QRect client;         // its client area, in its own coordinates
   QRect button;         // its one button, in the window's coordinates
   QRect icon_and_text;  // a message box's icon and text together, likewise
+  // The window it is transient for (its owner to the window manager), if any.
+  const QWindow* transient_for = nullptr;
 
   QString TitleAndText() const { return title + ": " + text; }
   // How far the button's centre stands from the window's centre line, in pixels.

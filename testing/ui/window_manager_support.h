@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ui/windows/Unit1.h"
+#include "ui/windows/fault_reporter.h"
 #include "ui/windows/program_windows.h"
 
 namespace talvira::testing {
@@ -24,10 +25,11 @@ inline bool OnX11() {
   return QGuiApplication::platformName() == QStringLiteral("xcb");
 }
 
-// The three windows made, and the main window shown; the caller waits for
-// the window manager to give it the activation.
-inline std::unique_ptr<ProgramWindows> ShowTheMainWindow() {
-  auto windows = std::make_unique<ProgramWindows>();
+// The three windows made, their commands' faults going to `faults`, and the
+// main window shown; the caller waits for the window manager to give it the
+// activation.
+inline std::unique_ptr<ProgramWindows> ShowTheMainWindow(FaultReporter& faults) {
+  auto windows = std::make_unique<ProgramWindows>(faults);
   Form1->show();
   return windows;
 }

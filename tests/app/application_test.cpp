@@ -32,6 +32,7 @@
 #include "testing/ui/try_verify.h"
 #include "ui/widgets/glyph_button.h"
 #include "ui/windows/Unit1.h"
+#include "ui/windows/program_windows.h"
 
 using talvira::testing::Choose;
 using talvira::testing::Click;
@@ -62,8 +63,20 @@ void Calculate(TForm1& form, bool via_menu) {
   }
 }
 
+// Throws one of the program's faults from its event handler.
+class FaultingObject : public QObject {
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) {
+      throw talvira::EOverflow();
+    }
+    return QObject::event(event);
+  }
+};
+
 int RunExitChild() {
-  TForm1 form;
+  talvira::DefaultFaultReporter faults;
+  TForm1 form(faults);
   form.show();
   if (!QTest::qWaitForWindowActive(&form)) {
     return 2;
@@ -87,6 +100,7 @@ class TestApplication : public QObject {
   void fullStopRule();
   void faultReachesTheReport_data();
   void faultReachesTheReport();
+  void faultOutsideACommandReachesTheGuard();
   void boxesUnderASpanishTranslator();
   void sessionFaultIsReported_data();
   void sessionFaultIsReported();
@@ -161,7 +175,8 @@ void TestApplication::faultReachesTheReport() {
   QFETCH(bool, viaMenu);
   QFETCH(QStringList, fields);
   QFETCH(QString, report);
-  TForm1 form;
+  talvira::DefaultFaultReporter faults;
+  TForm1 form(faults);
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   ModalHook hook;
@@ -179,6 +194,8 @@ void TestApplication::faultReachesTheReport() {
   // The toolkit's box is laid out as the system's; the system's own box is
   // as the system lays it out.
   if (shown.kind == QStringLiteral("QMessageBox")) {
+    // A box of the window whose command faulted.
+    QCOMPARE(shown.transient_for, form.windowHandle());
     QVERIFY2(std::abs(shown.ButtonOffCentre()) <= 1.0,
              qPrintable(QStringLiteral("button off centre by %1").arg(shown.ButtonOffCentre())));
   }
@@ -199,6 +216,31 @@ void TestApplication::faultReachesTheReport() {
   QCOMPARE(hook.shown()[1].text, report);
 }
 
+// A fault that no command's guard meets (here an event handler of an object
+// of its own) reaches the application's guard, which reports it as a box of
+// the main window and lets the loop go on.
+void TestApplication::faultOutsideACommandReachesTheGuard() {
+  talvira::DefaultFaultReporter faults;
+  const talvira::ProgramWindows windows(faults);
+  Form1->show();
+  QVERIFY(QTest::qWaitForWindowActive(Form1));
+  ModalHook hook;
+  FaultingObject faulting;
+  QCoreApplication::postEvent(&faulting, new QEvent(QEvent::User));
+  QCoreApplication::processEvents();
+  QCOMPARE(hook.shown().size(), 1);
+  QCOMPARE(hook.shown()[0].title, QStringLiteral("Talvira"));
+  QCOMPARE(hook.shown()[0].text, QStringLiteral("Floating point overflow."));
+  // The toolkit's box belongs to the main window; the system's finds its
+  // owner itself.
+  if (hook.shown()[0].kind == QStringLiteral("QMessageBox")) {
+    QCOMPARE(hook.shown()[0].transient_for, Form1->windowHandle());
+  }
+  SetFields(*Form1, {"1/72", "1/144", "10", "0"});
+  Click(Form1->BitBtn1);
+  QCOMPARE(Form1->Edit2->text(), QStringLiteral("5"));
+}
+
 // With Qt's own texts translated, the fault report's standard OK reads in
 // the user's language while the error dialog keeps the English "Error" and
 // "OK" of the program's toolkit.
@@ -210,7 +252,8 @@ void TestApplication::boxesUnderASpanishTranslator() {
   }
   QVERIFY(QCoreApplication::installTranslator(&spanish));
   const auto remove = qScopeGuard([&spanish] { QCoreApplication::removeTranslator(&spanish); });
-  TForm1 form;
+  talvira::DefaultFaultReporter faults;
+  TForm1 form(faults);
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   ModalHook hook;
@@ -288,7 +331,8 @@ void TestApplication::localeNoticeReachesTheMainWindow() {
   }
   QCOMPARE(notice("es_ES.UTF-8"), ',');
 
-  TForm1 form;
+  talvira::DefaultFaultReporter faults;
+  TForm1 form(faults);
   talvira::KeepNumberFormat(application, form);
   ModalHook hook;
   const auto calculate = [&form] {

@@ -224,7 +224,8 @@ class SystemTranslationsTest : public QObject {
     QVERIFY2(ContextMenuEntries().front() != QStringLiteral("Undo"), "Qt's texts untranslated");
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 
-    TForm1 main_window;
+    talvira::DefaultFaultReporter faults;
+    TForm1 main_window(faults);
     TForm2 about_box;
     TForm3 help_window;
     for (QWidget* window : std::initializer_list<QWidget*>{&main_window, &about_box, &help_window,

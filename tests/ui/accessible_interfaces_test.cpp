@@ -16,6 +16,7 @@
 #include <QtGlobal>
 #include <memory>
 
+#include "testing/ui/fault_recorder.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
 #include "testing/ui/try_verify.h"
@@ -54,6 +55,7 @@ Q_DECLARE_METATYPE(Change)
 
 class AccessibleInterfacesTest : public QObject {
   Q_OBJECT
+  talvira::testing::FaultRecorder faults_;
   std::unique_ptr<talvira::ProgramWindows> windows_;
   TForm1* form_ = nullptr;
 
@@ -61,7 +63,7 @@ class AccessibleInterfacesTest : public QObject {
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
   void init() {
-    windows_ = std::make_unique<talvira::ProgramWindows>();
+    windows_ = std::make_unique<talvira::ProgramWindows>(faults_);
     form_ = &windows_->MainWindow();
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_));

@@ -13,8 +13,10 @@
 
 #include "app/application.h"
 #include "app/fault_report.h"
+#include "testing/ui/main_window_driver.h"
 #include "testing/ui/try_verify.h"
 #include "testing/ui/window_manager_support.h"
+#include "ui/widgets/glyph_button.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
@@ -62,6 +64,7 @@ class TestBoxOwnerUnderWindowManager : public QObject {
  private:  // NOLINT(readability-redundant-access-specifiers): ends the slots for moc
   void WhileTheBoxIsOpen();
 
+  talvira::DefaultFaultReporter faults_;
   std::unique_ptr<talvira::ProgramWindows> windows_;
   QTimer box_open_;  // fires once the box's own event loop runs
 };
@@ -73,7 +76,7 @@ void TestBoxOwnerUnderWindowManager::initTestCase() {
   box_open_.setSingleShot(true);
   box_open_.setInterval(0);
   connect(&box_open_, &QTimer::timeout, this, &TestBoxOwnerUnderWindowManager::WhileTheBoxIsOpen);
-  windows_ = talvira::testing::ShowTheMainWindow();
+  windows_ = talvira::testing::ShowTheMainWindow(faults_);
   QVERIFY(QTest::qWaitForWindowActive(Form1, kWindowManagerWait));
 }
 
@@ -85,8 +88,12 @@ void TestBoxOwnerUnderWindowManager::boxGoesDownAndComesUpWithTheMainWindow_data
   QTest::addColumn<OpenBox>("open");
   QTest::newRow("about box") << OpenBox([] { Form2->ShowModal(); });
   QTest::newRow("help window") << OpenBox([] { Form3->ShowModal(); });
-  QTest::newRow("fault report") << OpenBox(
-      [] { talvira::ShowFaultReport("Floating point overflow"); });
+  // A division by zero in mode B, reported as the program reports a fault
+  // that leaves a command.
+  QTest::newRow("fault report") << OpenBox([] {
+    talvira::testing::SetFields(*Form1, {"1/72", "?", "10", "00"});
+    talvira::testing::Click(Form1->BitBtn1);
+  });
   QTest::newRow("error dialog") << OpenBox(
       [] { talvira::ShowErrorDialog(Form1, QStringLiteral("Valor introducido no válido")); });
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "testing/ui/fault_recorder.h"
 #include "testing/ui/theme_palettes.h"
 #include "text_contrast.h"
 #include "ui/widgets/glyph_button.h"
@@ -32,8 +33,11 @@ enum class Window { kMain, kAbout, kHelp };
 
 std::unique_ptr<QWidget> Made(Window window) {
   switch (window) {
-    case Window::kMain:
-      return std::make_unique<TForm1>();
+    case Window::kMain: {
+      // No command runs in these tests.
+      static talvira::testing::FaultRecorder faults;
+      return std::make_unique<TForm1>(faults);
+    }
     case Window::kAbout:
       return std::make_unique<TForm2>();
     case Window::kHelp:
@@ -92,7 +96,8 @@ class DesignedTextColoursTest : public QObject {
   void systemControlsFollowTheTheme() {
     const QPalette dark = talvira::testing::DarkPalette();
     QApplication::setPalette(dark);
-    TForm1 main_window;
+    talvira::testing::FaultRecorder faults;
+    TForm1 main_window(faults);
     TForm2 about_box;
     about_box.show();
     const auto follows = [&dark](const QWidget* control, QPalette::ColorRole role) {

@@ -13,8 +13,6 @@
 #include "testing/ui/modal_hook.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
-#include "ui/windows/about_box_design.h"
-#include "ui/windows/help_window_design.h"
 
 using talvira::testing::CloseBy;
 using talvira::testing::ModalHook;
@@ -43,11 +41,9 @@ class InfoDialogTest : public QObject {
     // The controls that take the focus: the About box's links too, so that
     // the keyboard reaches them.
     QTest::addColumn<QStringList>("focusTakers");
-    QTest::newRow("About box") << Window::kAboutBox << "Acerca de..."
-                               << talvira::about_box_design::kClientSize
+    QTest::newRow("About box") << Window::kAboutBox << "Acerca de..." << QSize(378, 259)
                                << QStringList{"Button1", "Label4", "Label7"};
-    QTest::newRow("Help window") << Window::kHelpWindow << "Ayuda de Talvira"
-                                 << talvira::help_window_design::kClientSize
+    QTest::newRow("Help window") << Window::kHelpWindow << "Ayuda de Talvira" << QSize(455, 448)
                                  << QStringList{"Button1"};
   }
 
@@ -145,7 +141,7 @@ class InfoDialogTest : public QObject {
       QCOMPARE(first, desktop.topLeft() + centred);
     } else {
       // At its screen position, whatever the main window's.
-      QCOMPARE(first, talvira::help_window_design::kFirstPosition);
+      QCOMPARE(first, QPoint(19, 168));
     }
     QPoint second;
     RunModal(*form_, [&] { second = form_->frameGeometry().topLeft(); });

@@ -30,9 +30,9 @@ void Settle() {
 
 class TestModalKeeper : public QObject {
   Q_OBJECT
+  talvira::ModalKeeper keeper_;
 
  private slots:
-  void initTestCase() { new talvira::ModalKeeper(qApp); }
 
   void cleanup() {
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");

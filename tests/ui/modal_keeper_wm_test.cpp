@@ -143,6 +143,7 @@ class TestModalKeeperUnderWindowManager : public QObject {
   static void MinimiseTheBoxAndTurnToTheMainWindow();
   static void MainWindowTakesInput();
 
+  talvira::DefaultFaultReporter faults_;
   std::unique_ptr<talvira::ProgramWindows> windows_;
   QTimer box_open_;  // fires once the box's own event loop runs
 };
@@ -155,7 +156,7 @@ void TestModalKeeperUnderWindowManager::initTestCase() {
   box_open_.setInterval(0);
   connect(&box_open_, &QTimer::timeout, this,
           &TestModalKeeperUnderWindowManager::WhileTheBoxIsOpen);
-  windows_ = talvira::testing::ShowTheMainWindow();
+  windows_ = talvira::testing::ShowTheMainWindow(faults_);
   QVERIFY(QTest::qWaitForWindowActive(Form1, kWindowManagerWait));
 }
 

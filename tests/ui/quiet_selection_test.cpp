@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "testing/ui/fault_recorder.h"
 #include "testing/ui/main_window_driver.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/program_windows.h"
@@ -56,12 +57,13 @@ class SelectionEvents {
 
 class QuietSelectionTest : public QObject {
   Q_OBJECT
+  talvira::testing::FaultRecorder faults_;
   std::unique_ptr<talvira::ProgramWindows> windows_;
   TForm1* form_ = nullptr;
 
  private slots:
   void init() {
-    windows_ = std::make_unique<talvira::ProgramWindows>();
+    windows_ = std::make_unique<talvira::ProgramWindows>(faults_);
     form_ = &windows_->MainWindow();
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_));

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "testing/ui/fault_recorder.h"
 #include "testing/ui/modal_hook.h"
 #include "ui/widgets/glyph_button.h"
 #include "ui/widgets/sharp_picture.h"
@@ -65,6 +66,7 @@ bool Overlap(const QWidget* a, const QWidget* b) {
 class ScaledDisplayTest : public QObject {
   Q_OBJECT
   qreal ratio_ = 1;
+  talvira::testing::FaultRecorder faults_;  // no command runs here
 
  private slots:
   void initTestCase() {
@@ -105,7 +107,7 @@ class ScaledDisplayTest : public QObject {
     std::unique_ptr<QWidget> form;
     QLabel* image = nullptr;
     if (window == 1) {
-      auto main_window = std::make_unique<TForm1>();
+      auto main_window = std::make_unique<TForm1>(faults_);
       image = main_window->Image1;
       form = std::move(main_window);
     } else {
@@ -138,7 +140,7 @@ class ScaledDisplayTest : public QObject {
   }
 
   void glyphsAreEnlargedByWholePixels() {
-    TForm1 form;
+    TForm1 form(faults_);
     const QPixmap& glyph = form.BitBtn1->enabled_glyph();
     const QImage source = glyph.toImage();
     const int factor = talvira::WholePixelFactor(ratio_);
@@ -183,7 +185,7 @@ class ScaledDisplayTest : public QObject {
     std::unique_ptr<QWidget> form;
     const QWidget* picture = nullptr;  // under the others by design
     if (window == 1) {
-      auto main_window = std::make_unique<TForm1>();
+      auto main_window = std::make_unique<TForm1>(faults_);
       picture = main_window->Image1;
       form = std::move(main_window);
     } else if (window == 2) {

@@ -1,5 +1,7 @@
 // What a screen reader is told beyond the focused control: the outcome of
-// each converter command, and the About box's facts and links.
+// each converter command, and the About box's facts and links. The wording
+// itself and the keys of the About box's links are checked offscreen, in
+// command_announcement_test.cpp and unit2_test.cpp.
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
@@ -10,11 +12,11 @@
 
 #include "links/open_link.h"
 #include "spoken_recorder.h"
+#include "testing/ui/fault_recorder.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
 #include "testing/ui/try_verify.h"
 #include "testing/ui/url_recorder.h"
-#include "ui/accessibility/command_announcement.h"
 #include "ui/widgets/glyph_button.h"
 #include "ui/widgets/link_label.h"
 #include "ui/windows/Unit1.h"
@@ -47,6 +49,7 @@ bool Active(QWidget& box) {
 
 class SpokenTest : public QObject {
   Q_OBJECT
+  talvira::testing::FaultRecorder faults_;
   std::unique_ptr<talvira::ProgramWindows> windows_;
   TForm1* form_ = nullptr;
 
@@ -54,7 +57,7 @@ class SpokenTest : public QObject {
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
   void init() {
-    windows_ = std::make_unique<talvira::ProgramWindows>();
+    windows_ = std::make_unique<talvira::ProgramWindows>(faults_);
     form_ = &windows_->MainWindow();
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_));
@@ -63,40 +66,6 @@ class SpokenTest : public QObject {
   void cleanup() {
     form_ = nullptr;
     windows_.reset();
-  }
-
-  void wording_data() {
-    QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<bool>("reset");
-    QTest::addColumn<QString>("spoken");
-    QTest::newRow("nothing written") << QStringList{} << QStringList{} << true << "";
-    QTest::newRow("one field") << QStringList{"Resultado"} << QStringList{"5"} << false
-                               << "Resultado: 5";
-    QTest::newRow("two fields") << QStringList{"Escala destino", "Resultado"}
-                                << QStringList{"1/2", "3"} << false
-                                << "Escala destino: 1/2, Resultado: 3";
-    QTest::newRow("all reset") << QStringList{"A", "B", "C", "D"}
-                               << QStringList{"1/1", "1/1", "0", "0"} << true
-                               << "Todos los campos restablecidos a sus valores por defecto";
-    QTest::newRow("some reset") << QStringList{"Valor a convertir", "Resultado"}
-                                << QStringList{"0", "0"} << true
-                                << "Valor a convertir y Resultado restablecidos a sus valores "
-                                   "por defecto";
-    QTest::newRow("three reset") << QStringList{"A", "B", "C"} << QStringList{"0", "0", "0"} << true
-                                 << "A, B y C restablecidos a sus valores por defecto";
-  }
-
-  void wording() {
-    QFETCH(QStringList, labels);
-    QFETCH(QStringList, texts);
-    QFETCH(bool, reset);
-    QFETCH(QString, spoken);
-    std::vector<talvira::FieldWrite> writes;
-    for (qsizetype i = 0; i < labels.size(); ++i) {
-      writes.push_back({labels[i], texts[i]});
-    }
-    QCOMPARE(talvira::CommandAnnouncement(writes, reset, 4), spoken);
   }
 
   // Every command through the window, by button and by menu, with what the
@@ -174,7 +143,7 @@ class SpokenTest : public QObject {
 
   // Commands run while another window is active leave one text waiting, the
   // last, which is spoken once the main window is active again: neither a
-  // pile of texts nor one held object per command.
+  // pile of texts nor an object per command.
   void onlyTheLastTextWaitsForTheWindow() {
     SpokenRecorder recorder;
     QWidget elsewhere;
@@ -187,7 +156,7 @@ class SpokenTest : public QObject {
     }
     Click(form_->BitBtn2);
     QVERIFY(SpokenRecorder::Texts().isEmpty());
-    QCOMPARE(form_->children().size(), held + 1);
+    QCOMPARE(form_->children().size(), held);
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_));
     TALVIRA_TRY_VERIFY(!SpokenRecorder::Texts().isEmpty());
@@ -223,51 +192,6 @@ class SpokenTest : public QObject {
     QVERIFY2(read.join(QLatin1Char('\n')).contains(fact), qPrintable(read.join(" | ")));
   }
 
-  // Tab after OK reaches the mail link, then the web link, then OK again;
-  // Enter or space on a link opens it as a click does; the box stays open.
-  void aboutBoxLinksByKeyboard_data() {
-    QTest::addColumn<int>("tabs");
-    QTest::addColumn<QString>("focused");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("opened");  // empty when the key opens nothing
-    const QString mail = QStringLiteral("mailto:") + talvira::ContactMailAddress();
-    const QString web = talvira::WebPageAddress();
-    QTest::newRow("mail, Enter") << 1 << "Label4" << int(Qt::Key_Return) << mail;
-    QTest::newRow("mail, keypad Enter") << 1 << "Label4" << int(Qt::Key_Enter) << mail;
-    QTest::newRow("mail, space") << 1 << "Label4" << int(Qt::Key_Space) << mail;
-    QTest::newRow("web, Enter") << 2 << "Label7" << int(Qt::Key_Return) << web;
-    QTest::newRow("web, space") << 2 << "Label7" << int(Qt::Key_Space) << web;
-    QTest::newRow("web, a letter opens nothing") << 2 << "Label7" << int(Qt::Key_A) << "";
-    QTest::newRow("back to OK") << 3 << "Button1" << int(Qt::Key_unknown) << "";
-  }
-
-  void aboutBoxLinksByKeyboard() {
-    QFETCH(int, tabs);
-    QFETCH(QString, focused);
-    QFETCH(int, key);
-    QFETCH(QString, opened);
-    talvira::testing::UrlRecorder desktop;
-    TForm2& box = windows_->AboutBox();
-    QString reached;
-    bool stillOpen = false;
-    RunModal(box, [&] {
-      if (!Active(box)) {
-        return;
-      }
-      for (int i = 0; i < tabs; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      }
-      reached = QApplication::focusWidget()->objectName();
-      if (key != Qt::Key_unknown) {
-        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
-      }
-      stillOpen = box.isVisible();
-    });
-    QCOMPARE(reached, focused);
-    QCOMPARE(desktop.opened, opened.isEmpty() ? QStringList{} : QStringList{opened});
-    QVERIFY(stillOpen);
-  }
-
   // A link is a link to a screen reader, named by its address, and its
   // press action opens it; a click opens it without taking the focus.
   void aboutBoxLinksToAssistiveTechnology() {
@@ -292,28 +216,6 @@ class SpokenTest : public QObject {
     QCOMPARE(desktop.opened,
              (QStringList{talvira::WebPageAddress(), "mailto:" + talvira::ContactMailAddress()}));
     QCOMPARE(focusAfterClick, box.Button1);
-  }
-
-  // A focus frame shows on the focused link and only there: at rest the
-  // link looks as before.
-  void focusedLinkShowsAFrame() {
-    TForm2& box = windows_->AboutBox();
-    QImage rest;
-    QImage focused;
-    QImage left;
-    RunModal(box, [&] {
-      if (!Active(box)) {
-        return;
-      }
-      rest = box.Label4->grab().toImage();
-      QTest::keyClick(box.Button1, Qt::Key_Tab);
-      focused = box.Label4->grab().toImage();
-      QTest::keyClick(box.Label4, Qt::Key_Tab);
-      left = box.Label4->grab().toImage();
-    });
-    QVERIFY(!rest.isNull());
-    QVERIFY(focused != rest);
-    QCOMPARE(left, rest);
   }
 };
 

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "app/fault_report.h"
 #include "testing/ui/command_stress.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
@@ -53,6 +54,7 @@ class TestStress : public QObject {
  private:  // NOLINT(readability-redundant-access-specifiers): ends the slots for moc
   void RequireResponsive();
 
+  talvira::DefaultFaultReporter faults_;
   std::unique_ptr<talvira::ProgramWindows> windows_;
   TForm1* form_ = nullptr;
   std::unique_ptr<ModalHook> hook_;
@@ -62,7 +64,7 @@ class TestStress : public QObject {
 void TestStress::initTestCase() {
   QLocale::setDefault(QLocale::c());
   hook_ = std::make_unique<ModalHook>(talvira::testing::EveryAnswerInTurn());
-  windows_ = std::make_unique<talvira::ProgramWindows>();
+  windows_ = std::make_unique<talvira::ProgramWindows>(faults_);
   form_ = &windows_->MainWindow();
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_));

@@ -18,6 +18,7 @@
 #include <memory>
 #include <utility>
 
+#include "testing/ui/fault_recorder.h"
 #include "testing/ui/theme_palettes.h"
 #include "testing/ui/try_verify.h"
 #include "ui/desktop/window_fonts.h"
@@ -157,7 +158,8 @@ void TestTextField::blinkingCaretLeavesTheFieldAlone() {
   constexpr int kFlashTime = 100;
   constexpr int kBlinks = 10;
   QApplication::styleHints()->setCursorFlashTime(kFlashTime);
-  TForm1 form;
+  talvira::testing::FaultRecorder faults;
+  TForm1 form(faults);
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QLineEdit* edit = field(form);

@@ -23,13 +23,13 @@
 
 #include "core/number_format.h"
 #include "links/open_link.h"
+#include "testing/ui/fault_recorder.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
 #include "testing/ui/url_recorder.h"
 #include "ui/desktop/window_placement.h"
 #include "ui/widgets/glyph_button.h"
 #include "ui/widgets/hot_area.h"
-#include "ui/windows/main_window_design.h"
 #include "ui/windows/program_windows.h"
 
 using talvira::testing::Choose;
@@ -116,6 +116,7 @@ class SpinningOpener : public QObject {
 class TestTForm1 : public QObject {
   Q_OBJECT
 
+  talvira::testing::FaultRecorder faults_;
   std::unique_ptr<talvira::ProgramWindows> windows_;
   TForm1* form_ = nullptr;
   std::unique_ptr<talvira::testing::UrlRecorder> links_;
@@ -170,7 +171,7 @@ void TestTForm1::cleanupTestCase() {
 }
 
 void TestTForm1::init() {
-  windows_ = std::make_unique<talvira::ProgramWindows>();
+  windows_ = std::make_unique<talvira::ProgramWindows>(faults_);
   form_ = &windows_->MainWindow();
   form_->show();
   QVERIFY(QTest::qWaitForWindowActive(form_));
@@ -183,23 +184,23 @@ void TestTForm1::cleanup() {
   QVERIFY2(QApplication::topLevelWidgets().size() == windows_before_, "a window was left behind");
 }
 
+// The designed figures, written here once more and apart from the header the
+// window is built from, so that a figure changed there shows.
 void TestTForm1::controlsStandWhereDesigned_data() {
-  namespace design = talvira::main_window_design;
   QTest::addColumn<QString>("control");
   QTest::addColumn<QRect>("place");  // an empty size: the control is as large as its text
-  QTest::newRow("photograph fills the client area")
-      << "Image1" << QRect(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
-  QTest::newRow("hot area over the banner") << "SpeedButton1" << design::kSpeedButton1;
-  QTest::newRow("origin caption") << "Label1" << QRect(design::LabelPlace(1), QSize());
-  QTest::newRow("destination caption") << "Label2" << QRect(design::LabelPlace(2), QSize());
-  QTest::newRow("value caption") << "Label3" << QRect(design::LabelPlace(3), QSize());
-  QTest::newRow("result caption") << "Label4" << QRect(design::LabelPlace(4), QSize());
-  QTest::newRow("origin list") << "ComboBox1" << design::kComboBox1;
-  QTest::newRow("destination list") << "ComboBox2" << design::kComboBox2;
-  QTest::newRow("value field") << "Edit1" << design::kEdit1;
-  QTest::newRow("result field") << "Edit2" << design::kEdit2;
-  QTest::newRow("calculate button") << "BitBtn1" << design::kBitBtn1;
-  QTest::newRow("clear button") << "BitBtn2" << design::kBitBtn2;
+  QTest::newRow("photograph fills the client area") << "Image1" << QRect(0, 0, 596, 364);
+  QTest::newRow("hot area over the banner") << "SpeedButton1" << QRect(344, 8, 233, 57);
+  QTest::newRow("origin caption") << "Label1" << QRect(56, 24, 0, 0);
+  QTest::newRow("destination caption") << "Label2" << QRect(200, 24, 0, 0);
+  QTest::newRow("value caption") << "Label3" << QRect(56, 80, 0, 0);
+  QTest::newRow("result caption") << "Label4" << QRect(216, 80, 0, 0);
+  QTest::newRow("origin list") << "ComboBox1" << QRect(56, 40, 89, 21);
+  QTest::newRow("destination list") << "ComboBox2" << QRect(200, 40, 89, 21);
+  QTest::newRow("value field") << "Edit1" << QRect(64, 96, 73, 21);
+  QTest::newRow("result field") << "Edit2" << QRect(208, 96, 73, 21);
+  QTest::newRow("calculate button") << "BitBtn1" << QRect(360, 88, 89, 25);
+  QTest::newRow("clear button") << "BitBtn2" << QRect(472, 88, 89, 25);
 }
 
 void TestTForm1::controlsStandWhereDesigned() {
@@ -244,7 +245,7 @@ void TestTForm1::menusHoldTheirEntriesInOrder() {
 
 void TestTForm1::windowHasFixedSizeAndNoMaximise() {
   QCOMPARE(form_->windowTitle(), QStringLiteral("Talvira"));
-  QCOMPARE(form_->centralWidget()->size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight));
+  QCOMPARE(form_->centralWidget()->size(), QSize(596, 364));
   QCOMPARE(form_->centralWidget()->y(), form_->MainMenu1->height());
   QCOMPARE(form_->minimumSize(), form_->maximumSize());
   QCOMPARE(form_->size(), form_->minimumSize());

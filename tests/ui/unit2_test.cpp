@@ -1,9 +1,10 @@
-// The About box's own controls and links; what it shares with the Help
-// window is checked in info_dialog_test.cpp.
+// The About box's own controls and links, by mouse and by keyboard; what
+// it shares with the Help window is checked in info_dialog_test.cpp.
 #include "ui/windows/Unit2.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -14,7 +15,6 @@
 #include "testing/ui/modal_hook.h"
 #include "testing/ui/url_recorder.h"
 #include "ui/widgets/link_label.h"
-#include "ui/windows/about_box_design.h"
 
 using talvira::testing::RunModal;
 
@@ -39,6 +39,14 @@ QStringList Snapshot(const QWidget& window) {
   return seen;
 }
 
+// The box has the activation, and with it the focus: at once offscreen, a
+// moment after it shows under a window manager.
+bool Active(QWidget& box) {
+  return QTest::qWaitFor([&box] {
+    return QApplication::activeWindow() == &box && QApplication::focusWidget() != nullptr;
+  });
+}
+
 }  // namespace
 
 class TForm2Test : public QObject {
@@ -53,8 +61,9 @@ class TForm2Test : public QObject {
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
   }
 
+  // The designed places, written here apart from the header the box is
+  // built from, so that a figure changed there shows.
   void controls_data() {
-    namespace design = talvira::about_box_design;
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("topLeft");
     QTest::addColumn<QString>("text");
@@ -63,21 +72,20 @@ class TForm2Test : public QObject {
     QTest::addColumn<bool>("link");
     const QString mail = talvira::ContactMailAddress();
     const QString web = talvira::WebPageAddress();
-    QTest::newRow("title") << "Label1" << design::LabelPlace(1) << "Talvira 1.1" << 27 << true
-                           << false;
-    QTest::newRow("copyright") << "Label3" << design::LabelPlace(3)
-                               << "Copyright © 2004 Dalmo (Rivesca)" << 11 << false << false;
+    QTest::newRow("title") << "Label1" << QPoint(24, 88) << "Talvira 1.1" << 27 << true << false;
+    QTest::newRow("copyright") << "Label3" << QPoint(24, 128) << "Copyright © 2004 Dalmo (Rivesca)"
+                               << 11 << false << false;
     QTest::newRow("free to pass on")
-        << "Label2" << design::LabelPlace(2) << "Este programa es de libre distribución" << 11
-        << false << false;
+        << "Label2" << QPoint(24, 144) << "Este programa es de libre distribución" << 11 << false
+        << false;
     QTest::newRow("contact prompt")
-        << "Label5" << design::LabelPlace(5)
+        << "Label5" << QPoint(24, 160)
         << "Para cualquier duda o sugerencia póngase en contacto en:" << 11 << false << false;
     QTest::newRow("mail link, the plain address")
-        << "Label4" << design::LabelPlace(4) << mail << 11 << false << true;
+        << "Label4" << QPoint(40, 176) << mail << 11 << false << true;
     QTest::newRow("more information")
-        << "Label6" << design::LabelPlace(6) << "Más información en:" << 11 << false << false;
-    QTest::newRow("web link") << "Label7" << design::LabelPlace(7) << web << 11 << false << true;
+        << "Label6" << QPoint(24, 192) << "Más información en:" << 11 << false << false;
+    QTest::newRow("web link") << "Label7" << QPoint(40, 208) << web << 11 << false << true;
   }
 
   void controls() {
@@ -105,11 +113,10 @@ class TForm2Test : public QObject {
   }
 
   void okButtonAndBanner() {
-    namespace design = talvira::about_box_design;
     RunModal(*form_, [] {});
-    QCOMPARE(form_->Button1->geometry(), design::kButton1);
+    QCOMPARE(form_->Button1->geometry(), QRect(296, 224, 73, 25));
     QCOMPARE(form_->Button1->text(), QStringLiteral("OK"));
-    QCOMPARE(form_->Image1->geometry(), design::kImage1);
+    QCOMPARE(form_->Image1->geometry(), QRect(24, 8, 329, 73));
     QCOMPARE(form_->Image1->alignment(), Qt::AlignLeft | Qt::AlignTop);
     QCOMPARE(form_->Image1->pixmap().size(), QSize(328, 70));
   }
@@ -157,6 +164,73 @@ class TForm2Test : public QObject {
     QCOMPARE(desktop.opened, expected);
     QVERIFY(stillOpen);
     QCOMPARE(after, before);
+  }
+
+  // Tab after OK reaches the mail link, then the web link, then OK again;
+  // Enter or space on a link opens it as a click does; the box stays open.
+  void aboutBoxLinksByKeyboard_data() {
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opened");  // empty when the key opens nothing
+    const QString mail = QStringLiteral("mailto:") + talvira::ContactMailAddress();
+    const QString web = talvira::WebPageAddress();
+    QTest::newRow("mail, Enter") << 1 << "Label4" << int(Qt::Key_Return) << mail;
+    QTest::newRow("mail, keypad Enter") << 1 << "Label4" << int(Qt::Key_Enter) << mail;
+    QTest::newRow("mail, space") << 1 << "Label4" << int(Qt::Key_Space) << mail;
+    QTest::newRow("web, Enter") << 2 << "Label7" << int(Qt::Key_Return) << web;
+    QTest::newRow("web, space") << 2 << "Label7" << int(Qt::Key_Space) << web;
+    QTest::newRow("web, a letter opens nothing") << 2 << "Label7" << int(Qt::Key_A) << "";
+    QTest::newRow("back to OK") << 3 << "Button1" << int(Qt::Key_unknown) << "";
+  }
+
+  void aboutBoxLinksByKeyboard() {
+    QFETCH(int, tabs);
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QString, opened);
+    talvira::testing::UrlRecorder desktop;
+    TForm2& box = *form_;
+    QString reached;
+    bool stillOpen = false;
+    RunModal(box, [&] {
+      if (!Active(box)) {
+        return;
+      }
+      for (int i = 0; i < tabs; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      reached = QApplication::focusWidget()->objectName();
+      if (key != Qt::Key_unknown) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+      }
+      stillOpen = box.isVisible();
+    });
+    QCOMPARE(reached, focused);
+    QCOMPARE(desktop.opened, opened.isEmpty() ? QStringList{} : QStringList{opened});
+    QVERIFY(stillOpen);
+  }
+
+  // A focus frame shows on the focused link and only there: at rest the
+  // link looks as before.
+  void focusedLinkShowsAFrame() {
+    TForm2& box = *form_;
+    QImage rest;
+    QImage focused;
+    QImage left;
+    RunModal(box, [&] {
+      if (!Active(box)) {
+        return;
+      }
+      rest = box.Label4->grab().toImage();
+      QTest::keyClick(box.Button1, Qt::Key_Tab);
+      focused = box.Label4->grab().toImage();
+      QTest::keyClick(box.Label4, Qt::Key_Tab);
+      left = box.Label4->grab().toImage();
+    });
+    QVERIFY(!rest.isNull());
+    QVERIFY(focused != rest);
+    QCOMPARE(left, rest);
   }
 };
 

@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "testing/ui/modal_hook.h"
-#include "ui/windows/help_window_design.h"
 
 using talvira::testing::RunModal;
 
@@ -28,8 +27,9 @@ class TForm3Test : public QObject {
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its test");
   }
 
+  // The designed places, written here apart from the header the window is
+  // built from, so that a figure changed there shows.
   void texts_data() {
-    namespace design = talvira::help_window_design;
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("topLeft");
     QTest::addColumn<int>("pixelSize");
@@ -39,37 +39,36 @@ class TForm3Test : public QObject {
       QTest::newRow(name) << QString::fromLatin1(name) << at << size << bold
                           << QString::fromUtf8(text);
     };
-    row("Label1", design::LabelPlace(1), 13, true,
-        "Modo A: Conversión de un valor de una escala a otra");
-    row("Label2", design::LabelPlace(2), 11, false,
+    row("Label1", QPoint(16, 16), 13, true, "Modo A: Conversión de un valor de una escala a otra");
+    row("Label2", QPoint(16, 48), 11, false,
         "1) Elija la escala del valor conocido de la lista desplegable \"Escala origen\"");
-    row("Label3", design::LabelPlace(3), 11, false,
+    row("Label3", QPoint(16, 72), 11, false,
         "2) Introduzca el valor conocido en el cuadro de texto \"Valor a convertir\"");
-    row("Label4", design::LabelPlace(4), 11, false,
+    row("Label4", QPoint(16, 96), 11, false,
         "3) Elija la escala a la que desea convertir el valor de la lista desplegable \"Escala "
         "destino\"");
-    row("Label5", design::LabelPlace(5), 11, false,
+    row("Label5", QPoint(16, 120), 11, false,
         "4) Haga clic en el botón \"Calcular\" y el valor convertido a la nueva escala "
         "aparecerá en ");
-    row("Label6", design::LabelPlace(6), 11, false, " el cuadro de texto \"Resultado\"");
-    row("Label7", design::LabelPlace(7), 13, true,
+    row("Label6", QPoint(24, 144), 11, false, " el cuadro de texto \"Resultado\"");
+    row("Label7", QPoint(16, 184), 13, true,
         "Modo B: Obtención de una escala desconocida a partir de");
-    row("Label8", design::LabelPlace(8), 13, true, "  dos valores conocidos");
-    row("Label9", design::LabelPlace(9), 11, false,
+    row("Label8", QPoint(72, 200), 13, true, "  dos valores conocidos");
+    row("Label9", QPoint(16, 232), 11, false,
         "1) Elija la escala del primer valor conocido en la lista desplegable \"Escala origen\"");
-    row("Label11", design::LabelPlace(11), 11, false,
+    row("Label11", QPoint(16, 256), 11, false,
         "2) Introduzca el valor conocido en el cuadro de texto \"Valor a convertir\"");
-    row("Label10", design::LabelPlace(10), 11, false,
+    row("Label10", QPoint(16, 280), 11, false,
         "3) Introduzca el segundo valor conocido en el cuadro de texto \"Resultado\"");
-    row("Label12", design::LabelPlace(12), 11, false,
+    row("Label12", QPoint(16, 304), 11, false,
         "4) Seleccione \"?\" en la lista desplegable \"Escala destino\"");
-    row("Label13", design::LabelPlace(13), 11, false,
+    row("Label13", QPoint(16, 328), 11, false,
         "5) Haga clic en \"Calcular\" y la escala del segundo valor aparecera en \"Escala "
         "destino\"");
-    row("Label14", design::LabelPlace(14), 11, true, "NOTA: ");
-    row("Label15", design::LabelPlace(15), 11, false,
+    row("Label14", QPoint(16, 368), 11, true, "NOTA: ");
+    row("Label15", QPoint(64, 368), 11, false,
         "Si se desea utilizar una escala que no aparece en las listas desplegables");
-    row("Label16", design::LabelPlace(16), 11, false, "se puede escribir directamente en estas.");
+    row("Label16", QPoint(64, 384), 11, false, "se puede escribir directamente en estas.");
   }
 
   void texts() {
@@ -93,7 +92,7 @@ class TForm3Test : public QObject {
   void cerrarButton() {
     RunModal(*form_, [] {});
     QCOMPARE(form_->Button1->text(), QStringLiteral("Cerrar"));
-    QCOMPARE(form_->Button1->geometry(), talvira::help_window_design::kButton1);
+    QCOMPARE(form_->Button1->geometry(), QRect(360, 408, 81, 25));
   }
 
   // Read from the screen, not from the names: within each mode the steps

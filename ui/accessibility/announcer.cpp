@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QtGlobal>
 #include <utility>
@@ -12,16 +11,25 @@
 #endif
 
 namespace talvira {
-namespace {
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
-void Speak(QWidget& window, const QString& text) {
-  QAccessibleAnnouncementEvent event(&window, text);
-  QAccessible::updateAccessibility(&event);
-}
+class Announcer::Voice {
+ public:
+  explicit Voice(QWidget& window) : window_(window) {}
+
+  void Speak(const QString& text) {
+    QAccessibleAnnouncementEvent event(&window_, text);
+    QAccessible::updateAccessibility(&event);
+  }
+
+ private:
+  QWidget& window_;
+};
 
 #else
+
+namespace {
 
 // Qt before 6.8 has no announcement. A screen reader speaks a notification
 // when it shows, wherever the focus is, so each text goes out as the showing
@@ -50,81 +58,66 @@ class Notice : public QAccessibleObject {
   QString text_;
 };
 
-void Speak(QWidget& window, const QString& text) {
-  const QString holderName = QStringLiteral("talvira-announcement");
-  auto* holder = window.findChild<QObject*>(holderName, Qt::FindDirectChildrenOnly);
-  Notice* notice = nullptr;
-  if (holder == nullptr) {
-    holder = new QObject(&window);
-    holder->setObjectName(holderName);
-    notice = new Notice(holder, window);
-    // The cache owns the interface from here and deletes it with the holder.
-    QAccessible::registerAccessibleInterface(notice);
-  } else {
-    notice = static_cast<Notice*>(QAccessible::queryAccessibleInterface(holder));
-  }
-  notice->SetText(text);
-  QAccessibleEvent shown(notice, QAccessible::ObjectShow);
-  QAccessible::updateAccessibility(&shown);
-}
+}  // namespace
 
-#endif
-
-// Holds a text until its window is active again, then speaks it once the
-// activation's own events have gone out. A window has at most one: a newer
-// text replaces the one still waiting, so that a window left inactive
-// through many commands keeps neither a pile of texts nor a filter for each,
-// and on its return the user hears what the fields hold now.
-class WhenActive : public QObject {
+class Announcer::Voice {
  public:
-  static constexpr const char* kName = "talvira-pending-announcement";
+  explicit Voice(QWidget& window) : window_(window) {}
 
-  WhenActive(QWidget& window, QString text)
-      : QObject(&window), window_(&window), text_(std::move(text)) {
-    setObjectName(QLatin1String(kName));
-    later_.setSingleShot(true);
-    connect(&later_, &QTimer::timeout, this, &WhenActive::SpeakAndGo);
-    window.installEventFilter(this);
-  }
-
-  void SetText(QString text) { text_ = std::move(text); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == window_ && event->type() == QEvent::WindowActivate) {
-      window_->removeEventFilter(this);
-      later_.start(0);
+  void Speak(const QString& text) {
+    if (notice_ == nullptr) {
+      notice_ = new Notice(&holder_, window_);
+      // The cache owns the interface from here and deletes it with the
+      // holder.
+      QAccessible::registerAccessibleInterface(notice_);
     }
-    return false;
+    notice_->SetText(text);
+    QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
   }
 
  private:
-  void SpeakAndGo() {
-    // Spoken: a text that comes after this is no longer this one's to hold.
-    setObjectName(QString());
-    Speak(*window_, text_);
-    deleteLater();
-  }
-
-  QWidget* window_;
-  QString text_;
-  QTimer later_;
+  QWidget& window_;
+  QObject holder_;
+  Notice* notice_ = nullptr;  // made at the first text
 };
 
-}  // namespace
+#endif
 
-void Announce(QWidget& window, const QString& text) {
-  // A text still waiting, even one about to go out, takes the newer text, so
-  // that the two are never spoken out of order.
-  auto* waiting = dynamic_cast<WhenActive*>(
-      window.findChild<QObject*>(QLatin1String(WhenActive::kName), Qt::FindDirectChildrenOnly));
-  if (waiting != nullptr) {
-    waiting->SetText(text);
-  } else if (window.isActiveWindow()) {
-    Speak(window, text);
+Announcer::Announcer(QWidget& window) : window_(window), voice_(std::make_unique<Voice>(window)) {
+  after_activation_.setSingleShot(true);
+  after_activation_.setInterval(0);
+  connect(&after_activation_, &QTimer::timeout, this, &Announcer::SpeakWaiting);
+}
+
+Announcer::~Announcer() = default;
+
+void Announcer::Announce(const QString& text) {
+  if (waiting_.has_value()) {
+    waiting_ = text;
+  } else if (window_.isActiveWindow()) {
+    voice_->Speak(text);
   } else {
-    new WhenActive(window, text);
+    waiting_ = text;
+    window_.installEventFilter(this);
   }
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::WindowActivate) {
+    window_.removeEventFilter(this);
+    after_activation_.start();
+  }
+  return false;
+}
+
+void Announcer::SpeakWaiting() {
+  if (!waiting_.has_value()) {
+    return;
+  }
+  const QString text = std::move(*waiting_);
+  waiting_.reset();
+  voice_->Speak(text);
 }
 
 }  // namespace talvira

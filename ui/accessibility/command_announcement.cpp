@@ -1,38 +1,32 @@
 #include "ui/accessibility/command_announcement.h"
 
+#include "ui/widgets/windows1252.h"
+
 namespace talvira {
 namespace {
 
-// "A", "A y B", "A, B y C".
-QString Listed(const QStringList& items) {
-  if (items.size() <= 1) {
-    return items.join(QString());
-  }
-  return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" y ") +
-         items.back();
-}
+constexpr QLatin1String kRestored(" restablecidos a sus valores por defecto");
 
 }  // namespace
 
-QString CommandAnnouncement(const std::vector<FieldWrite>& writes, bool reset, int fields) {
-  QStringList labels;
-  QStringList results;
-  for (const FieldWrite& write : writes) {
-    if (!labels.contains(write.label)) {
-      labels << write.label;
-    }
-    results << write.label + QStringLiteral(": ") + write.text;
+QString CommandAnnouncement(const CommandOutcome& outcome,
+                            const std::function<QString(Field)>& label) {
+  const auto written = [&](Field field) {
+    return label(field) + QStringLiteral(": ") + FromWindows1252(outcome.text);
+  };
+  switch (outcome.kind) {
+    case CommandOutcome::Kind::kNothingWritten:
+      return {};
+    case CommandOutcome::Kind::kResult:
+      return written(Field::Edit2);
+    case CommandOutcome::Kind::kScaleFound:
+      return written(Field::ComboBox2);
+    case CommandOutcome::Kind::kAllReset:
+      return QStringLiteral("Todos los campos") + kRestored;
+    case CommandOutcome::Kind::kValuesReset:
+      return label(Field::Edit1) + QStringLiteral(" y ") + label(Field::Edit2) + kRestored;
   }
-  if (labels.isEmpty()) {
-    return {};
-  }
-  if (!reset) {
-    return results.join(QStringLiteral(", "));
-  }
-  if (labels.size() == fields) {
-    return QStringLiteral("Todos los campos restablecidos a sus valores por defecto");
-  }
-  return Listed(labels) + QStringLiteral(" restablecidos a sus valores por defecto");
+  return {};
 }
 
 }  // namespace talvira

@@ -1,27 +1,23 @@
-// What a screen reader is told after a converter command: the fields it
-// wrote, by the labels the window shows beside them.
+// What a screen reader is told after a converter command: what the command
+// says it wrote, by the labels the window shows beside the fields.
 #pragma once
 
 #include <QString>
-#include <QStringList>
-#include <vector>
+#include <functional>
+
+#include "core/command_outcome.h"
+#include "core/converter.h"
 
 namespace talvira {
 
-struct FieldWrite {
-  QString label;  // "Resultado"
-  QString text;   // the field's new text
-};
-
-// `writes` in the order the command made them; `reset` when they put fields
-// back to their defaults (the reset command, or the clean-up after an input
-// error); `fields` is how many fields the window has.
-//   {Resultado "5"}                              -> "Resultado: 5"
-//   {Escala destino "1/144"}                     -> "Escala destino: 1/144"
-//   all four, reset                              -> "Todos los campos restablecidos a sus valores
-//   por defecto" {Valor a convertir "0", Resultado "0"}, reset -> "Valor a convertir y Resultado
-//   restablecidos a sus valores por defecto" none                                         -> ""
-//   (nothing to say)
-QString CommandAnnouncement(const std::vector<FieldWrite>& writes, bool reset, int fields);
+// `label` gives the caption beside a field ("Resultado" for Edit2).
+//   result "5"            -> "Resultado: 5"
+//   scale found "1/144"   -> "Escala destino: 1/144"
+//   all reset             -> "Todos los campos restablecidos a sus valores por defecto"
+//   values reset          -> "Valor a convertir y Resultado restablecidos a sus valores por
+//                             defecto"
+//   nothing written       -> "" (the error dialog has said it all)
+QString CommandAnnouncement(const CommandOutcome& outcome,
+                            const std::function<QString(Field)>& label);
 
 }  // namespace talvira

@@ -21,11 +21,17 @@ bool InvolvesMinimised(const QWidget& window, const QWindowStateChangeEvent& cha
 
 }  // namespace
 
-ModalKeeper::ModalKeeper(QCoreApplication* application) : QObject(application) {
+ModalKeeper::ModalKeeper() {
   review_.setSingleShot(true);
   review_.setInterval(kSettleTime);
   connect(&review_, &QTimer::timeout, this, &ModalKeeper::Review);
-  application->installEventFilter(this);
+  QCoreApplication::instance()->installEventFilter(this);
+}
+
+ModalKeeper::~ModalKeeper() {
+  if (QCoreApplication* application = QCoreApplication::instance(); application != nullptr) {
+    application->removeEventFilter(this);
+  }
 }
 
 bool ModalKeeper::eventFilter(QObject* watched, QEvent* event) {

@@ -9,13 +9,12 @@
 #include <QTimer>
 #include <chrono>
 
-class QCoreApplication;
 class QEvent;
 
 namespace talvira {
 
-// Watches the state changes of every top-level window of the program. Once
-// they have settled:
+// Watches the state changes of every top-level window of the program while
+// it lives. Once they have settled:
 // - if any window of the program is on the screen (shown, not minimised),
 //   every shown modal window is on the screen too: a modal window minimised
 //   by itself comes straight back, and one minimised together with the rest
@@ -41,8 +40,12 @@ class ModalKeeper : public QObject {
   // the eye.
   static constexpr std::chrono::milliseconds kSettleTime{250};
 
-  // Watches the windows of `application` from now on; a child of it.
-  explicit ModalKeeper(QCoreApplication* application);
+  // Watches the windows of the application object, which must exist and
+  // outlive the keeper, from now on.
+  ModalKeeper();
+  ~ModalKeeper() override;
+  ModalKeeper(const ModalKeeper&) = delete;
+  ModalKeeper& operator=(const ModalKeeper&) = delete;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,10 +13,11 @@
 #include <QScopeGuard>
 #include <QStringList>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 
 #include "links/open_link.h"
-#include "ui/accessibility/announcer.h"
+#include "ui/accessibility/command_announcement.h"
 #include "ui/accessibility/field_accessible.h"
 #include "ui/accessibility/list_accessible.h"
 #include "ui/accessibility/menu_item_accessible.h"
@@ -32,6 +33,7 @@
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
 #include "ui/windows/error_dialog.h"
+#include "ui/windows/fault_reporter.h"
 #include "ui/windows/main_window_design.h"
 
 TForm1* Form1 = nullptr;
@@ -115,7 +117,11 @@ talvira::GlyphButton* CommandButton(const QString& caption, const QString& bitma
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), converter_(*this, talvira::NumberFormat()) {
+TForm1::TForm1(talvira::FaultReporter& faults, QWidget* parent)
+    : QMainWindow(parent),
+      faults_(faults),
+      converter_(*this, talvira::NumberFormat()),
+      announcer_(*this) {
   setWindowTitle(QStringLiteral("Talvira"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -211,10 +217,9 @@ void TForm1::CreateMenu() {
 
 void TForm1::BindEvents() {
   // Every handler runs from the event loop once the button or menu has
-  // finished with the click, not inside the widget's own code: a fault that
-  // leaves a handler then reaches the application's guard without unwinding
-  // through Qt's widgets, which are built without exception support and
-  // would be left with their clean-up undone.
+  // finished with the click, not inside the widget's own code: the widget
+  // sees its click through to the end before the command opens a modal box,
+  // whose loop may run for as long as the user leaves it open.
   const auto bind = [this](const auto* sender, auto signal, Handler handler) {
     connect(
         sender, signal, this, [this, handler] { RunAlone(handler); }, Qt::QueuedConnection);
@@ -239,20 +244,38 @@ void TForm1::RunAlone(Handler handler) {
     return;
   }
   running_ = true;
-  writes_.clear();
-  error_shown_ = false;
   const auto done = qScopeGuard([this] { running_ = false; });
-  (this->*handler)();
-  AnnounceWrites();
+  // The command ends at its fault, with what it wrote before it kept. The
+  // fault is reported here, in the frame that ran the command: Qt does not
+  // promise that its own frames (the event loop, the queued call) survive
+  // an exception unwinding through them.
+  try {
+    (this->*handler)();
+  } catch (...) {
+    faults_.Report(this, std::current_exception());
+  }
 }
 
-void TForm1::AnnounceWrites() {
-  // Only the reset command writes all four fields without an error first.
+void TForm1::AnnounceOutcome(const talvira::CommandOutcome& outcome) {
   const QString text =
-      talvira::CommandAnnouncement(writes_, error_shown_ || writes_.size() == 4, 4);
+      talvira::CommandAnnouncement(outcome, [this](Field field) { return LabelOf(field)->text(); });
   if (!text.isEmpty()) {
-    talvira::Announce(*this, text);
+    announcer_.Announce(text);
   }
+}
+
+QLabel* TForm1::LabelOf(Field field) const {
+  switch (field) {
+    case Field::ComboBox1:
+      return Label1;
+    case Field::ComboBox2:
+      return Label2;
+    case Field::Edit1:
+      return Label3;
+    case Field::Edit2:
+      return Label4;
+  }
+  return nullptr;
 }
 
 void TForm1::Salir1Click() {
@@ -271,19 +294,19 @@ talvira::NumberFormat TForm1::CurrentNumberFormat() const {
 }
 
 void TForm1::Calcular1Click() {
-  converter_.Calcular();
+  AnnounceOutcome(converter_.Calcular());
 }
 
 void TForm1::Borrartodo1Click() {
-  converter_.BorrarTodo();
+  AnnounceOutcome(converter_.BorrarTodo());
 }
 
 void TForm1::BitBtn1Click() {
-  converter_.Calcular();
+  AnnounceOutcome(converter_.Calcular());
 }
 
 void TForm1::BitBtn2Click() {
-  converter_.BorrarTodo();
+  AnnounceOutcome(converter_.BorrarTodo());
 }
 
 void TForm1::SpeedButton1Click() {
@@ -318,31 +341,22 @@ std::string TForm1::Text(Field field) const {
 
 void TForm1::SetText(Field field, std::string_view text) {
   const QString shown = talvira::FromWindows1252(text);
-  const QLabel* label = nullptr;
   switch (field) {
     case Field::ComboBox1:
       ShowFromStart(*ComboBox1->lineEdit(), shown);
-      label = Label1;
       break;
     case Field::ComboBox2:
       ShowFromStart(*ComboBox2->lineEdit(), shown);
-      label = Label2;
       break;
     case Field::Edit1:
       ShowFromStart(*Edit1, shown);
-      label = Label3;
       break;
     case Field::Edit2:
       ShowFromStart(*Edit2, shown);
-      label = Label4;
       break;
-  }
-  if (label != nullptr) {
-    writes_.push_back({label->text(), shown});
   }
 }
 
 void TForm1::ShowErrorDialog(std::string_view message) {
   talvira::ShowErrorDialog(this, talvira::FromWindows1252(message));
-  error_shown_ = true;
 }

@@ -6,11 +6,11 @@
 #include <QMainWindow>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "core/command_outcome.h"
 #include "core/converter.h"
 #include "core/number_format.h"
-#include "ui/accessibility/command_announcement.h"
+#include "ui/accessibility/announcer.h"
 
 class QAction;
 class QComboBox;
@@ -20,6 +20,7 @@ class QMenu;
 class QMenuBar;
 
 namespace talvira {
+class FaultReporter;
 class GlyphButton;
 class HotArea;
 }  // namespace talvira
@@ -32,7 +33,9 @@ class TForm1 : public QMainWindow, public talvira::ConverterFields {
   static constexpr int kClientWidth = 596;
   static constexpr int kClientHeight = 364;
 
-  explicit TForm1(QWidget* parent = nullptr);
+  // A fault that leaves one of the window's commands goes to `faults`,
+  // which outlives the window.
+  explicit TForm1(talvira::FaultReporter& faults, QWidget* parent = nullptr);
 
   // The components, owned by the window.
   QLabel* Image1 = nullptr;
@@ -86,17 +89,19 @@ class TForm1 : public QMainWindow, public talvira::ConverterFields {
   void CreateControls(QWidget* client);
   void CreateMenu();
   void BindEvents();
-  // Runs `handler` unless a command is running or a modal window is open.
+  // Runs `handler` unless a command is running or a modal window is open,
+  // and hands a fault that leaves it to the fault report.
   void RunAlone(Handler handler);
-  // Tells a screen reader what the command just run wrote into the fields.
-  void AnnounceWrites();
+  // Tells a screen reader what a command wrote into the fields.
+  void AnnounceOutcome(const talvira::CommandOutcome& outcome);
+  // The caption beside a field.
+  QLabel* LabelOf(talvira::Field field) const;
 
+  talvira::FaultReporter& faults_;
   // Holds Valor1, Valor2, Escala1 and Escala2.
   talvira::Converter converter_;
+  talvira::Announcer announcer_;
   bool running_ = false;
-  // What the running command has written, and whether it showed an error.
-  std::vector<talvira::FieldWrite> writes_;
-  bool error_shown_ = false;
 };
 
 extern TForm1* Form1;

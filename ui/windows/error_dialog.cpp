@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QString>
 
-#include "ui/desktop/box_owner.h"
 #include "ui/desktop/window_placement.h"
 
 namespace talvira {
@@ -42,9 +41,6 @@ void ShowStopMessage(QWidget* owner, const QString& title, const QString& text, 
     box.setScreen(was_active->screen());
   }
   new CentreOnFirstShow(&box, CentreOnFirstShow::Area::kOwnScreen);
-  // A report owned by no window still goes down and comes up with the main
-  // window.
-  OwnByMainWindow(box);
   QPushButton* button = ok == OkCaption::kEnglish
                             ? box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole)
                             : box.addButton(QMessageBox::Ok);

@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "ui/desktop/box_owner.h"
 #include "ui/desktop/designed_text_colours.h"
 #include "ui/desktop/window_fonts.h"
 
@@ -50,7 +49,6 @@ void InfoDialog::setVisible(bool visible) {
     CreateControls();
   }
   if (visible) {
-    OwnByMainWindow(*this);
     // Each showing starts on the button, as the first does: a focus left on
     // a link would have Enter, meant for the button, open the link again.
     if (button1_ != nullptr) {

@@ -8,10 +8,10 @@
 
 namespace talvira {
 
-ProgramWindows::ProgramWindows()
-    : main_window_(std::make_unique<TForm1>()),
-      about_box_(std::make_unique<TForm2>()),
-      help_window_(std::make_unique<TForm3>()) {
+ProgramWindows::ProgramWindows(FaultReporter& faults)
+    : main_window_(std::make_unique<TForm1>(faults)),
+      about_box_(std::make_unique<TForm2>(main_window_.get())),
+      help_window_(std::make_unique<TForm3>(main_window_.get())) {
   assert(Form1 == nullptr && Form2 == nullptr && Form3 == nullptr);
   Form1 = main_window_.get();
   Form2 = about_box_.get();
