@@ -5,9 +5,6 @@
 // resident memory seen meanwhile above what was resident before, for the
 // program's field and for a plain QLineEdit with no blinking. Run on a real
 // display (see bench/README.md).
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,35 +17,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "process_usage.h"
 #include "ui/desktop/window_fonts.h"
 #include "ui/widgets/text_field.h"
 
 namespace {
 
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double ResidentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-         (1024.0 * 1024.0);
-}
+using talvira::bench::CpuSeconds;
+using talvira::bench::ResidentMiB;
 
 // Runs the event loop for a while, noting the most memory resident.
 double SpinWatchingMemory(int milliseconds) {

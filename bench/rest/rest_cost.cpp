@@ -3,9 +3,6 @@
 // memory before and after that stretch. Each of the main window's four
 // fields in turn, at 1 MB and 10 MB, and the same texts in a QLineEdit as Qt
 // ships it, for comparison. Run on a real display (see bench/README.md).
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -15,7 +12,6 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -23,28 +19,14 @@
 #include <vector>
 
 #include "app/fault_report.h"
+#include "process_usage.h"
 #include "ui/desktop/window_fonts.h"
 #include "ui/windows/Unit1.h"
 
 namespace {
 
-double CpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  const auto seconds = [](const timeval& time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double ResidentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-         (1024.0 * 1024.0);
-}
+using talvira::bench::CpuSeconds;
+using talvira::bench::ResidentMiB;
 
 void Spin(int milliseconds) {
   QEventLoop loop;
