@@ -16,9 +16,9 @@
 #include <QtGlobal>
 #include <memory>
 
-#include "testing/ui/fault_recorder.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
+#include "testing/ui/shown_program.h"
 #include "testing/ui/try_verify.h"
 #include "ui/widgets/glyph_button.h"
 #include "ui/widgets/link_label.h"
@@ -55,23 +55,20 @@ Q_DECLARE_METATYPE(Change)
 
 class AccessibleInterfacesTest : public QObject {
   Q_OBJECT
-  talvira::testing::FaultRecorder faults_;
-  std::unique_ptr<talvira::ProgramWindows> windows_;
+  talvira::testing::ShownProgram program_;
   TForm1* form_ = nullptr;
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
   void init() {
-    windows_ = std::make_unique<talvira::ProgramWindows>(faults_);
-    form_ = &windows_->MainWindow();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QVERIFY(program_.Start());
+    form_ = &program_.MainWindow();
   }
 
   void cleanup() {
     form_ = nullptr;
-    windows_.reset();
+    program_.Stop();
   }
 
   // One run over the whole text from every offset in it, as a field of one
@@ -278,7 +275,7 @@ class AccessibleInterfacesTest : public QObject {
   // Each showing of the About box starts on OK, whatever had the focus when
   // it was last closed.
   void aboutBoxStartsOnOk() {
-    TForm2& box = windows_->AboutBox();
+    TForm2& box = program_.Windows().AboutBox();
     QStringList focused;
     for (int showing = 0; showing < 3; ++showing) {
       RunModal(box, [&] {
@@ -295,7 +292,7 @@ class AccessibleInterfacesTest : public QObject {
   // Texts a screen reader would take for repeats, or skip as too short, are
   // told apart by their accessible names; the shown texts stay.
   void helpTextsToldApart() {
-    TForm3& help = windows_->HelpWindow();
+    TForm3& help = program_.Windows().HelpWindow();
     RunModal(help, [] {});
     QCOMPARE(help.Label3->text(), help.Label11->text());
     QCOMPARE(Accessible(help.Label3)->text(QAccessible::Name),
@@ -314,7 +311,7 @@ class AccessibleInterfacesTest : public QObject {
   void windowAndPicturesNamed() {
     QVERIFY(!Accessible(form_)->text(QAccessible::Description).isEmpty());
     QVERIFY(!Accessible(form_->Image1)->text(QAccessible::Name).isEmpty());
-    TForm2& box = windows_->AboutBox();
+    TForm2& box = program_.Windows().AboutBox();
     RunModal(box, [] {});
     QVERIFY(!Accessible(box.Image1)->text(QAccessible::Name).isEmpty());
   }

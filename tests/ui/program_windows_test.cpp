@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "testing/ui/fault_recorder.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
+#include "testing/ui/shown_program.h"
 #include "testing/ui/try_verify.h"
 #include "ui/desktop/modal_keeper.h"
 #include "ui/widgets/glyph_button.h"
@@ -47,24 +47,20 @@ Q_DECLARE_METATYPE(OpenBox)
 class ProgramWindowsTest : public QObject {
   Q_OBJECT
 
-  talvira::testing::FaultRecorder faults_;
-  std::unique_ptr<talvira::ProgramWindows> windows_;
+  talvira::testing::ShownProgram program_;
   TForm1* form_ = nullptr;
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
   void init() {
-    windows_ = std::make_unique<talvira::ProgramWindows>(faults_);
-    form_ = &windows_->MainWindow();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QVERIFY(program_.Start());
+    form_ = &program_.MainWindow();
   }
 
   void cleanup() {
     form_ = nullptr;
-    windows_.reset();
-    faults_.reported.clear();
+    program_.Stop();
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its set");
   }
 
@@ -148,16 +144,16 @@ class ProgramWindowsTest : public QObject {
     } else {
       Click(form_->BitBtn1);
     }
-    QCOMPARE(faults_.reported.size(), 1);
-    QCOMPARE(faults_.reported[0].message, message);
-    QCOMPARE(faults_.reported[0].owner, form_);
+    QCOMPARE(program_.Faults().reported.size(), 1);
+    QCOMPARE(program_.Faults().reported[0].message, message);
+    QCOMPARE(program_.Faults().reported[0].owner, form_);
     QCOMPARE(Fields(*form_), fields);
     QVERIFY(hook.shown().isEmpty());
 
     SetFields(*form_, {"1/72", "1/144", "10", "0"});
     Click(form_->BitBtn1);
     QCOMPARE(form_->Edit2->text(), QStringLiteral("5"));
-    QCOMPARE(faults_.reported.size(), 1);
+    QCOMPARE(program_.Faults().reported.size(), 1);
   }
 
   // The set brings its own keeper: an About box minimised by itself comes
@@ -169,7 +165,7 @@ class ProgramWindowsTest : public QObject {
     QTimer box_open;
     box_open.setSingleShot(true);
     connect(&box_open, &QTimer::timeout, this, [this, &reached, &minimised_after] {
-      TForm2& box = windows_->AboutBox();
+      TForm2& box = program_.Windows().AboutBox();
       const auto close = qScopeGuard([&box] { box.close(); });
       reached = box.isVisible();
       box.showMinimized();
@@ -184,7 +180,7 @@ class ProgramWindowsTest : public QObject {
       minimised_after = box.isMinimized();
     });
     box_open.start(0);
-    windows_->AboutBox().ShowModal();
+    program_.Windows().AboutBox().ShowModal();
     QVERIFY(reached);
     QVERIFY(!minimised_after);
   }

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "testing/ui/fault_recorder.h"
 #include "testing/ui/main_window_driver.h"
+#include "testing/ui/shown_program.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/program_windows.h"
 
@@ -57,21 +57,18 @@ class SelectionEvents {
 
 class QuietSelectionTest : public QObject {
   Q_OBJECT
-  talvira::testing::FaultRecorder faults_;
-  std::unique_ptr<talvira::ProgramWindows> windows_;
+  talvira::testing::ShownProgram program_;
   TForm1* form_ = nullptr;
 
  private slots:
   void init() {
-    windows_ = std::make_unique<talvira::ProgramWindows>(faults_);
-    form_ = &windows_->MainWindow();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QVERIFY(program_.Start());
+    form_ = &program_.MainWindow();
   }
 
   void cleanup() {
     form_ = nullptr;
-    windows_.reset();
+    program_.Stop();
   }
 
   // The selections the focus change itself makes, the whole text of the

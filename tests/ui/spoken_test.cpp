@@ -12,9 +12,9 @@
 
 #include "links/open_link.h"
 #include "spoken_recorder.h"
-#include "testing/ui/fault_recorder.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
+#include "testing/ui/shown_program.h"
 #include "testing/ui/try_verify.h"
 #include "testing/ui/url_recorder.h"
 #include "ui/widgets/glyph_button.h"
@@ -49,23 +49,20 @@ bool Active(QWidget& box) {
 
 class SpokenTest : public QObject {
   Q_OBJECT
-  talvira::testing::FaultRecorder faults_;
-  std::unique_ptr<talvira::ProgramWindows> windows_;
+  talvira::testing::ShownProgram program_;
   TForm1* form_ = nullptr;
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
   void init() {
-    windows_ = std::make_unique<talvira::ProgramWindows>(faults_);
-    form_ = &windows_->MainWindow();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_));
+    QVERIFY(program_.Start());
+    form_ = &program_.MainWindow();
   }
 
   void cleanup() {
     form_ = nullptr;
-    windows_.reset();
+    program_.Stop();
   }
 
   // Every command through the window, by button and by menu, with what the
@@ -177,7 +174,7 @@ class SpokenTest : public QObject {
 
   void aboutBoxFactsAreReadOnOpening() {
     QFETCH(QString, fact);
-    TForm2& box = windows_->AboutBox();
+    TForm2& box = program_.Windows().AboutBox();
     QStringList read;
     RunModal(box, [&] {
       for (QLabel* label : box.findChildren<QLabel*>()) {
@@ -196,7 +193,7 @@ class SpokenTest : public QObject {
   // press action opens it; a click opens it without taking the focus.
   void aboutBoxLinksToAssistiveTechnology() {
     talvira::testing::UrlRecorder desktop;
-    TForm2& box = windows_->AboutBox();
+    TForm2& box = program_.Windows().AboutBox();
     QString role;
     QString name;
     QWidget* focusAfterClick = nullptr;
