@@ -15,6 +15,7 @@
 #include "app/fault_report.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/try_verify.h"
+#include "testing/ui/window_event_log.h"
 #include "testing/ui/window_manager_support.h"
 #include "ui/widgets/glyph_button.h"
 #include "ui/windows/Unit1.h"
@@ -64,6 +65,7 @@ class TestBoxOwnerUnderWindowManager : public QObject {
  private:  // NOLINT(readability-redundant-access-specifiers): ends the slots for moc
   void WhileTheBoxIsOpen();
 
+  talvira::testing::WindowEventLog x_events_;
   talvira::DefaultFaultReporter faults_;
   std::unique_ptr<talvira::ProgramWindows> windows_;
   QTimer box_open_;  // fires once the box's own event loop runs
@@ -73,6 +75,7 @@ void TestBoxOwnerUnderWindowManager::initTestCase() {
   if (!talvira::testing::OnX11()) {
     QSKIP("needs X and a window manager: run it through scripts/with-window-manager");
   }
+  QCoreApplication::instance()->installNativeEventFilter(&x_events_);
   box_open_.setSingleShot(true);
   box_open_.setInterval(0);
   connect(&box_open_, &QTimer::timeout, this, &TestBoxOwnerUnderWindowManager::WhileTheBoxIsOpen);
@@ -82,6 +85,7 @@ void TestBoxOwnerUnderWindowManager::initTestCase() {
 
 void TestBoxOwnerUnderWindowManager::cleanupTestCase() {
   windows_.reset();
+  QCoreApplication::instance()->removeNativeEventFilter(&x_events_);
 }
 
 void TestBoxOwnerUnderWindowManager::boxGoesDownAndComesUpWithTheMainWindow_data() {
@@ -122,8 +126,12 @@ void TestBoxOwnerUnderWindowManager::WhileTheBoxIsOpen() {
   });
   TALVIRA_TRY_VERIFY_WITH_TIMEOUT(
       (box = QApplication::activeModalWidget()) != nullptr && IsOnScreen(*box), kWindowManagerWait);
-  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == box,
-                                   "the box did not take the activation", kWindowManagerWait);
+  // Qt counts the box active before the window manager has given it the
+  // focus. The main window minimised before then would come back at once, at
+  // Qt's own request to hand the focus it loses on to the box.
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(
+      QApplication::activeWindow() == box && x_events_.LastFocused(*box),
+      "the box did not take the activation", kWindowManagerWait);
   const WId owner = TransientFor(*box);
 
   QVERIFY(AskWindowManager("windowminimize", *Form1));

@@ -5,28 +5,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 
 #include "testing/ui/try_verify.h"
-
-namespace {
-
-// Lets the keeper's review, and the platform's answers to what it did, run:
-// two rounds, each behind a timer of the keeper's interval started after its.
-void Settle() {
-  for (int round = 0; round < 2; ++round) {
-    bool reached = false;
-    QTimer marker;
-    marker.setSingleShot(true);
-    QObject::connect(&marker, &QTimer::timeout, &marker, [&reached] { reached = true; });
-    marker.start(talvira::ModalKeeper::kSettleTime);
-    TALVIRA_TRY_VERIFY(reached);
-  }
-}
-
-}  // namespace
 
 class TestModalKeeper : public QObject {
   Q_OBJECT
@@ -83,6 +66,8 @@ void TestModalKeeper::keepsModalBoxesInReach() {
   QVERIFY(QTest::qWaitForWindowActive(&box));
 
   for (const QString& action : actions) {
+    // Each change is answered by a review of the windows.
+    QSignalSpy reviewed(&keeper_, &talvira::ModalKeeper::Reviewed);
     QWidget& window = action.startsWith(QLatin1Char('M')) ? main_window : box;
     if (action.endsWith(QLatin1Char('-'))) {
       window.showMinimized();
@@ -93,9 +78,9 @@ void TestModalKeeper::keepsModalBoxesInReach() {
     } else {
       window.showNormal();
     }
-    Settle();
+    QVERIFY(reviewed.wait());
   }
-  QCOMPARE(box.isMinimized(), box_minimised);
+  TALVIRA_TRY_COMPARE(box.isMinimized(), box_minimised);
   QVERIFY(box.isVisible());
   // The main window is the user's to minimise and restore.
   QCOMPARE(main_window.isMinimized(),

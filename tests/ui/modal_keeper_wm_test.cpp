@@ -3,9 +3,6 @@
 // starts them). Each box must come back once the user turns to the main
 // window, as a taskbar entry does, and once it is closed the main window must
 // take input again.
-#include <xcb/xcb.h>
-
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,11 +12,11 @@
 #include <QWindow>
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 #include "app/application.h"
 #include "app/fault_report.h"
 #include "testing/ui/try_verify.h"
+#include "testing/ui/window_event_log.h"
 #include "testing/ui/window_manager_support.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
@@ -36,65 +33,9 @@ using talvira::testing::ModalBox;
 
 using talvira::testing::AskWindowManager;
 using talvira::testing::kWindowManagerWait;
+using talvira::testing::WindowEventLog;
 
 namespace {
-
-// What the X server reported to the program about its windows, in order: the
-// input focus arriving, and windows unmapped. The widgets do not see all of
-// it. Qt hands a focus that lands on a blocked window on to the modal box by
-// a request of its own, and it reads a window's state only when it gets to
-// the change, by which time the box may be back.
-class WindowEventLog : public QAbstractNativeEventFilter {
- public:
-  enum class Kind { kFocusIn, kUnmapped };
-
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* /*result*/) override {
-    if (type != "xcb_generic_event_t") {
-      return false;
-    }
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    const int response = event->response_type & 0x7f;
-    if (response == XCB_FOCUS_IN) {
-      // The same focus changes as Qt takes: none from grabs or the pointer.
-      const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
-      if (focus->mode != XCB_NOTIFY_MODE_GRAB && focus->detail != XCB_NOTIFY_DETAIL_POINTER) {
-        entries_.push_back({Kind::kFocusIn, focus->event});
-      }
-    } else if (response == XCB_UNMAP_NOTIFY) {
-      const auto* unmap = static_cast<const xcb_unmap_notify_event_t*>(message);
-      entries_.push_back({Kind::kUnmapped, unmap->window});
-    }
-    return false;
-  }
-
-  std::size_t Size() const { return entries_.size(); }
-
-  // Whether it happened to `window` after the first `from` entries.
-  bool Since(std::size_t from, Kind kind, const QWidget& window) const {
-    for (std::size_t index = from; index < entries_.size(); ++index) {
-      if (entries_[index].kind == kind && entries_[index].window == window.winId()) {
-        return true;
-      }
-    }
-    return false;
-  }
-
-  bool LastFocused(const QWidget& window) const {
-    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-      if (entry->kind == Kind::kFocusIn) {
-        return entry->window == window.winId();
-      }
-    }
-    return false;
-  }
-
- private:
-  struct Entry {
-    Kind kind;
-    xcb_window_t window;
-  };
-  std::vector<Entry> entries_;
-};
 
 WindowEventLog& TheLog() {
   static WindowEventLog log;
@@ -195,9 +136,12 @@ void TestModalKeeperUnderWindowManager::WhileTheBoxIsOpen() {
 
 void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
   QWidget* box = nullptr;
-  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(
-      (box = QApplication::activeModalWidget()) != nullptr && IsOnScreenAndActive(*box),
-      kWindowManagerWait);
+  // Qt counts the box active before the window manager has given it the
+  // focus; minimised before then, it would come back at once at Qt's own
+  // request to hand the focus on, and the test would watch nothing.
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT((box = QApplication::activeModalWidget()) != nullptr &&
+                                      IsOnScreenAndActive(*box) && TheLog().LastFocused(*box),
+                                  kWindowManagerWait);
   bool minimised = false;
   const QObject watching;
   connect(box->windowHandle(), &QWindow::windowStateChanged, &watching,

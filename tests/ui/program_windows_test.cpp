@@ -170,13 +170,7 @@ class ProgramWindowsTest : public QObject {
       reached = box.isVisible();
       box.showMinimized();
       form_->activateWindow();
-      // Past the keeper's settling time, and its answer with it.
-      bool settled = false;
-      QTimer later;
-      later.setSingleShot(true);
-      connect(&later, &QTimer::timeout, &later, [&settled] { settled = true; });
-      later.start(talvira::ModalKeeper::kSettleTime * 2);
-      TALVIRA_TRY_VERIFY(settled);
+      TALVIRA_TRY_VERIFY(!box.isMinimized());
       minimised_after = box.isMinimized();
     });
     box_open.start(0);

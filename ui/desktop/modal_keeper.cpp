@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
@@ -22,10 +23,8 @@ bool InvolvesMinimised(const QWidget& window, const QWindowStateChangeEvent& cha
 }  // namespace
 
 ModalKeeper::ModalKeeper() {
-  review_.setSingleShot(true);
-  review_.setInterval(kSettleTime);
-  connect(&review_, &QTimer::timeout, this, &ModalKeeper::Review);
   QCoreApplication::instance()->installEventFilter(this);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, &ModalKeeper::ReviewSoon);
 }
 
 ModalKeeper::~ModalKeeper() {
@@ -41,12 +40,21 @@ bool ModalKeeper::eventFilter(QObject* watched, QEvent* event) {
   const auto* window = static_cast<QWidget*>(watched);
   if (window->isWindow() &&
       InvolvesMinimised(*window, *static_cast<QWindowStateChangeEvent*>(event))) {
-    review_.start();
+    ReviewSoon();
   }
   return false;
 }
 
+void ModalKeeper::ReviewSoon() {
+  if (!review_queued_) {
+    review_queued_ = true;
+    QMetaObject::invokeMethod(this, &ModalKeeper::Review, Qt::QueuedConnection);
+  }
+}
+
 void ModalKeeper::Review() {
+  review_queued_ = false;
+  const auto reviewed = qScopeGuard([this] { emit Reviewed(); });
   QWidgetList minimised_modal;
   bool any_on_screen = false;
   bool program_minimised = false;

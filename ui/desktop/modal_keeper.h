@@ -6,40 +6,37 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
-#include <chrono>
 
 class QEvent;
 
 namespace talvira {
 
-// Watches the state changes of every top-level window of the program while
-// it lives. Once they have settled:
+// Watches the state changes of every top-level window of the program, and
+// the application's own (active, inactive, hidden), while it lives. After
+// each change it reviews the windows:
 // - if any window of the program is on the screen (shown, not minimised),
 //   every shown modal window is on the screen too: a modal window minimised
 //   by itself comes straight back, and one minimised together with the rest
 //   of the program comes back with the first window the user restores;
 // - a modal window stays minimised only while the whole program is, i.e.
 //   another shown window is minimised and none is on the screen.
-// The topmost modal window ends raised and active. Non-modal windows are
-// never touched. Examples, with the main window M and a modal box B shown:
+// The topmost modal window it brings back ends raised and active. Non-modal
+// windows are never touched. Examples, with the main window M and a modal
+// box B shown:
 //   B minimised, M on the screen        -> B back, active
 //   M minimised, then B minimised       -> both stay minimised
 //   then M restored                     -> B back, active
 //   B shown alone (no M) and minimised  -> B back
 //   M minimised, no modal box open      -> M stays minimised
-// Costs one type comparison per event; the work is done only after a window
-// was minimised or restored, once the window manager's answers have settled.
+// A review reads the windows' states as they are and changes only a modal
+// window that the rule wants back, so one review more or fewer changes
+// nothing: the changes that the platform delivers together (a window and
+// the boxes transient for it) are reviewed once, after the last of them.
+// Costs one type comparison per event.
 class ModalKeeper : public QObject {
   Q_OBJECT
 
  public:
-  // How long the keeper lets the window manager's answers about one user
-  // action arrive before it reviews the windows: long enough on a loaded
-  // machine, short enough that a box minimised alone comes back at once to
-  // the eye.
-  static constexpr std::chrono::milliseconds kSettleTime{250};
-
   // Watches the windows of the application object, which must exist and
   // outlive the keeper, from now on.
   ModalKeeper();
@@ -47,17 +44,20 @@ class ModalKeeper : public QObject {
   ModalKeeper(const ModalKeeper&) = delete;
   ModalKeeper& operator=(const ModalKeeper&) = delete;
 
+ signals:
+  // A review has run, whether or not it brought a window back.
+  void Reviewed();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Queues one review behind the events already posted, unless one is
+  // queued already.
+  void ReviewSoon();
   void Review();
 
-  // Runs Review() once the window manager has answered for every window it
-  // is minimising or restoring at once (a window and the boxes transient for
-  // it): their state changes come one by one, and on a loaded machine the
-  // owner's may come well after its box's. Each change starts the wait anew.
-  QTimer review_;
+  bool review_queued_ = false;
 };
 
 }  // namespace talvira
