@@ -8,18 +8,8 @@
 #include "app/fault_report.h"
 #include "app/regional_settings_watch.h"
 #include "core/number_format.h"
-#include "ui/windows/Unit1.h"
 
 namespace talvira {
-namespace {
-
-// A fault that no command's own guard caught belongs to the application's
-// window, the main window, once it is up.
-QWidget* ReportOwner() {
-  return Form1 != nullptr && Form1->isVisible() ? Form1 : nullptr;
-}
-
-}  // namespace
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), number_format_(UserNumberFormat()) {
@@ -53,7 +43,15 @@ void Application::RefreshNumberFormat() {
   emit NumberFormatChanged(number_format_);
 }
 
-int RunSession(const std::function<void()>& steps) {
+void Application::SetFaultOwner(QWidget* window) {
+  fault_owner_ = window;
+}
+
+QWidget* Application::ReportOwner() const {
+  return fault_owner_ != nullptr && fault_owner_->isVisible() ? fault_owner_.data() : nullptr;
+}
+
+int Application::RunSession(const std::function<void()>& steps) {
   try {
     steps();
   } catch (...) {

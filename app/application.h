@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <functional>
 
 #include "core/number_format.h"
@@ -38,6 +39,16 @@ class Application : public QApplication {
   // when the format read is the one held (a notice may name other settings).
   void RefreshNumberFormat();
 
+  // The window that a fault no command's own guard caught belongs to while
+  // it is shown: the main window, which the program hands in as it makes it.
+  // Until then, and once it is gone, such a report belongs to no window.
+  void SetFaultOwner(QWidget* window);
+
+  // Runs `steps` under the session guard: a fault that escapes them is shown
+  // by ShowFaultReport and the steps after it do not run. Returns the exit
+  // status of the program, which is 0 in every case.
+  int RunSession(const std::function<void()>& steps);
+
  signals:
   void NumberFormatChanged(talvira::NumberFormat format);
 
@@ -45,12 +56,10 @@ class Application : public QApplication {
   bool event(QEvent* event) override;
 
  private:
-  NumberFormat number_format_;
-};
+  [[nodiscard]] QWidget* ReportOwner() const;
 
-// Runs `steps` under the session guard: a fault that escapes them is shown
-// by ShowFaultReport and the steps after it do not run. Returns the exit
-// status of the program, which is 0 in every case.
-int RunSession(const std::function<void()>& steps);
+  NumberFormat number_format_;
+  QPointer<QWidget> fault_owner_;
+};
 
 }  // namespace talvira

@@ -47,8 +47,9 @@ int RunProgram(int argc, char* argv[], const std::function<void()>& before_windo
   // the report of their commands' faults after them.
   DefaultFaultReporter faults;
   std::unique_ptr<ProgramWindows> windows;
-  return RunSession([&] {
+  return application.RunSession([&] {
     windows = std::make_unique<ProgramWindows>(faults);
+    application.SetFaultOwner(&windows->MainWindow());
     KeepNumberFormat(application, windows->MainWindow());
     windows->MainWindow().show();
     QApplication::exec();

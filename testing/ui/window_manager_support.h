@@ -30,7 +30,7 @@ inline bool OnX11() {
 // activation.
 inline std::unique_ptr<ProgramWindows> ShowTheMainWindow(FaultReporter& faults) {
   auto windows = std::make_unique<ProgramWindows>(faults);
-  Form1->show();
+  windows->MainWindow().show();
   return windows;
 }
 

@@ -222,8 +222,10 @@ void TestApplication::faultReachesTheReport() {
 void TestApplication::faultOutsideACommandReachesTheGuard() {
   talvira::DefaultFaultReporter faults;
   const talvira::ProgramWindows windows(faults);
-  Form1->show();
-  QVERIFY(QTest::qWaitForWindowActive(Form1));
+  TForm1& main_window = windows.MainWindow();
+  qobject_cast<talvira::Application*>(qApp)->SetFaultOwner(&main_window);
+  main_window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&main_window));
   ModalHook hook;
   FaultingObject faulting;
   QCoreApplication::postEvent(&faulting, new QEvent(QEvent::User));
@@ -234,11 +236,11 @@ void TestApplication::faultOutsideACommandReachesTheGuard() {
   // The toolkit's box belongs to the main window; the system's finds its
   // owner itself.
   if (hook.shown()[0].kind == QStringLiteral("QMessageBox")) {
-    QCOMPARE(hook.shown()[0].transient_for, Form1->windowHandle());
+    QCOMPARE(hook.shown()[0].transient_for, main_window.windowHandle());
   }
-  SetFields(*Form1, {"1/72", "1/144", "10", "0"});
-  Click(Form1->BitBtn1);
-  QCOMPARE(Form1->Edit2->text(), QStringLiteral("5"));
+  SetFields(main_window, {"1/72", "1/144", "10", "0"});
+  Click(main_window.BitBtn1);
+  QCOMPARE(main_window.Edit2->text(), QStringLiteral("5"));
 }
 
 // With Qt's own texts translated, the fault report's standard OK reads in
@@ -286,7 +288,7 @@ void TestApplication::sessionFaultIsReported() {
   QFETCH(QString, report);
   ModalHook hook;
   bool after_fault = false;
-  const int status = talvira::RunSession([&] {
+  const int status = qobject_cast<talvira::Application*>(qApp)->RunSession([&] {
     switch (fault) {
       case 1:
         throw talvira::EOverflow();

@@ -29,7 +29,7 @@ using talvira::testing::kWindowManagerWait;
 
 namespace {
 
-using OpenBox = std::function<void()>;
+using OpenBox = std::function<void(const talvira::ProgramWindows&)>;
 
 // What the window manager reads from the box: the window it is transient
 // for, 0 when it names none.
@@ -80,7 +80,7 @@ void TestBoxOwnerUnderWindowManager::initTestCase() {
   box_open_.setInterval(0);
   connect(&box_open_, &QTimer::timeout, this, &TestBoxOwnerUnderWindowManager::WhileTheBoxIsOpen);
   windows_ = talvira::testing::ShowTheMainWindow(faults_);
-  QVERIFY(QTest::qWaitForWindowActive(Form1, kWindowManagerWait));
+  QVERIFY(QTest::qWaitForWindowActive(&windows_->MainWindow(), kWindowManagerWait));
 }
 
 void TestBoxOwnerUnderWindowManager::cleanupTestCase() {
@@ -90,38 +90,43 @@ void TestBoxOwnerUnderWindowManager::cleanupTestCase() {
 
 void TestBoxOwnerUnderWindowManager::boxGoesDownAndComesUpWithTheMainWindow_data() {
   QTest::addColumn<OpenBox>("open");
-  QTest::newRow("about box") << OpenBox([] { Form2->ShowModal(); });
-  QTest::newRow("help window") << OpenBox([] { Form3->ShowModal(); });
+  QTest::newRow("about box") << OpenBox(
+      [](const auto& windows) { windows.AboutBox().ShowModal(); });
+  QTest::newRow("help window") << OpenBox(
+      [](const auto& windows) { windows.HelpWindow().ShowModal(); });
   // A division by zero in mode B, reported as the program reports a fault
   // that leaves a command.
-  QTest::newRow("fault report") << OpenBox([] {
-    talvira::testing::SetFields(*Form1, {"1/72", "?", "10", "00"});
-    talvira::testing::Click(Form1->BitBtn1);
+  QTest::newRow("fault report") << OpenBox([](const auto& windows) {
+    talvira::testing::SetFields(windows.MainWindow(), {"1/72", "?", "10", "00"});
+    talvira::testing::Click(windows.MainWindow().BitBtn1);
   });
-  QTest::newRow("error dialog") << OpenBox(
-      [] { talvira::ShowErrorDialog(Form1, QStringLiteral("Valor introducido no válido")); });
+  QTest::newRow("error dialog") << OpenBox([](const auto& windows) {
+    talvira::ShowErrorDialog(&windows.MainWindow(), QStringLiteral("Valor introducido no válido"));
+  });
 }
 
 void TestBoxOwnerUnderWindowManager::boxGoesDownAndComesUpWithTheMainWindow() {
   QFETCH(OpenBox, open);
   box_open_.start();
-  open();
+  open(*windows_);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
-  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(IsOnScreen(*Form1) && QApplication::activeWindow() == Form1,
-                                  kWindowManagerWait);
+  TForm1& main_window = windows_->MainWindow();
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(
+      IsOnScreen(main_window) && QApplication::activeWindow() == &main_window, kWindowManagerWait);
 }
 
 // Runs inside the box's own event loop. Closes the box and brings the main
 // window back in every case, so that a failure can neither leave the test
 // waiting for the box nor spoil the next row.
 void TestBoxOwnerUnderWindowManager::WhileTheBoxIsOpen() {
+  TForm1& main_window = windows_->MainWindow();
   QWidget* box = nullptr;
-  const auto close_box = qScopeGuard([] {
+  const auto close_box = qScopeGuard([&main_window] {
     if (QWidget* still_open = QApplication::activeModalWidget(); still_open != nullptr) {
       still_open->close();
     }
-    if (!IsOnScreen(*Form1)) {
-      AskWindowManager("windowactivate", *Form1);
+    if (!IsOnScreen(main_window)) {
+      AskWindowManager("windowactivate", main_window);
     }
   });
   TALVIRA_TRY_VERIFY_WITH_TIMEOUT(
@@ -134,18 +139,18 @@ void TestBoxOwnerUnderWindowManager::WhileTheBoxIsOpen() {
       "the box did not take the activation", kWindowManagerWait);
   const WId owner = TransientFor(*box);
 
-  QVERIFY(AskWindowManager("windowminimize", *Form1));
-  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(!IsOnScreen(*Form1), "the main window did not go down",
+  QVERIFY(AskWindowManager("windowminimize", main_window));
+  TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(!IsOnScreen(main_window), "the main window did not go down",
                                    kWindowManagerWait);
   TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(!IsOnScreen(*box), "the box stayed on the screen",
                                    kWindowManagerWait);
 
-  QVERIFY(AskWindowManager("windowactivate", *Form1));
-  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(IsOnScreen(*Form1), kWindowManagerWait);
+  QVERIFY(AskWindowManager("windowactivate", main_window));
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(IsOnScreen(main_window), kWindowManagerWait);
   TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(IsOnScreen(*box) && QApplication::activeWindow() == box,
                                    "the box did not come back over the main window",
                                    kWindowManagerWait);
-  QCOMPARE(owner, Form1->winId());
+  QCOMPARE(owner, main_window.winId());
 }
 
 int main(int argc, char* argv[]) {

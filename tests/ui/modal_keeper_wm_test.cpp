@@ -43,16 +43,17 @@ WindowEventLog& TheLog() {
 }
 
 // Returns once the box has been closed.
-void Open(ModalBox box) {
+void Open(ModalBox box, const talvira::ProgramWindows& windows) {
   switch (box) {
     case ModalBox::kAboutBox:
-      Form2->ShowModal();
+      windows.AboutBox().ShowModal();
       return;
     case ModalBox::kHelpWindow:
-      Form3->ShowModal();
+      windows.HelpWindow().ShowModal();
       return;
     case ModalBox::kErrorDialog:
-      talvira::ShowErrorDialog(Form1, QStringLiteral("Valor introducido no válido"));
+      talvira::ShowErrorDialog(&windows.MainWindow(),
+                               QStringLiteral("Valor introducido no válido"));
       return;
     case ModalBox::kFaultReport:
       talvira::ShowFaultReport("Floating point overflow");
@@ -81,8 +82,8 @@ class TestModalKeeperUnderWindowManager : public QObject {
 
  private:  // NOLINT(readability-redundant-access-specifiers): ends the slots for moc
   void WhileTheBoxIsOpen();
-  static void MinimiseTheBoxAndTurnToTheMainWindow();
-  static void MainWindowTakesInput();
+  void MinimiseTheBoxAndTurnToTheMainWindow(TForm1& main_window);
+  static void MainWindowTakesInput(TForm1& main_window);
 
   talvira::DefaultFaultReporter faults_;
   std::unique_ptr<talvira::ProgramWindows> windows_;
@@ -98,7 +99,7 @@ void TestModalKeeperUnderWindowManager::initTestCase() {
   connect(&box_open_, &QTimer::timeout, this,
           &TestModalKeeperUnderWindowManager::WhileTheBoxIsOpen);
   windows_ = talvira::testing::ShowTheMainWindow(faults_);
-  QVERIFY(QTest::qWaitForWindowActive(Form1, kWindowManagerWait));
+  QVERIFY(QTest::qWaitForWindowActive(&windows_->MainWindow(), kWindowManagerWait));
 }
 
 void TestModalKeeperUnderWindowManager::cleanupTestCase() {
@@ -118,23 +119,23 @@ void TestModalKeeperUnderWindowManager::minimisedBoxComesBack_data() {
 void TestModalKeeperUnderWindowManager::minimisedBoxComesBack() {
   QFETCH(ModalBox, box);
   box_open_.start();
-  Open(box);
+  Open(box, *windows_);
   if (QTest::currentTestFailed()) {
     return;
   }
-  MainWindowTakesInput();
+  MainWindowTakesInput(windows_->MainWindow());
 }
 
 // Runs inside the box's own event loop. Closes the box in every case, so that
 // a failure cannot leave the test waiting for it.
 void TestModalKeeperUnderWindowManager::WhileTheBoxIsOpen() {
-  MinimiseTheBoxAndTurnToTheMainWindow();
+  MinimiseTheBoxAndTurnToTheMainWindow(windows_->MainWindow());
   if (QWidget* still_open = QApplication::activeModalWidget(); still_open != nullptr) {
     still_open->close();
   }
 }
 
-void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
+void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow(TForm1& main_window) {
   QWidget* box = nullptr;
   // Qt counts the box active before the window manager has given it the
   // focus; minimised before then, it would come back at once at Qt's own
@@ -160,10 +161,10 @@ void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
   // manager still under way would otherwise land after the box is closed.
   TALVIRA_TRY_VERIFY2_WITH_TIMEOUT(
       (IsOnScreenAndActive(*box) && TheLog().LastFocused(*box)) ||
-          (!box->windowHandle()->isExposed() && !Form1->windowHandle()->isExposed()),
+          (!box->windowHandle()->isExposed() && !main_window.windowHandle()->isExposed()),
       "the box did not come back, nor went with the whole program", kWindowManagerWait);
   const std::size_t before = TheLog().Size();
-  QVERIFY(AskWindowManager("windowactivate", *Form1));
+  QVERIFY(AskWindowManager("windowactivate", main_window));
   // The focus leaves the box for the main window, and comes back to the box
   // through Qt or straight from the window manager: either way the window
   // manager has answered.
@@ -175,15 +176,15 @@ void TestModalKeeperUnderWindowManager::MinimiseTheBoxAndTurnToTheMainWindow() {
 
 // A press on the menu bar takes the route of the pointer's, which drops it
 // while a modal box blocks the window.
-void TestModalKeeperUnderWindowManager::MainWindowTakesInput() {
+void TestModalKeeperUnderWindowManager::MainWindowTakesInput(TForm1& main_window) {
   QVERIFY(QApplication::activeModalWidget() == nullptr);
-  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(Form1->isActiveWindow(), kWindowManagerWait);
-  const QRect archivo = Form1->MainMenu1->actionGeometry(Form1->Archivo1->menuAction());
-  QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, {},
-                    Form1->MainMenu1->mapTo(Form1, archivo.center()));
-  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == Form1->Archivo1,
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(main_window.isActiveWindow(), kWindowManagerWait);
+  const QRect archivo = main_window.MainMenu1->actionGeometry(main_window.Archivo1->menuAction());
+  QTest::mouseClick(main_window.windowHandle(), Qt::LeftButton, {},
+                    main_window.MainMenu1->mapTo(&main_window, archivo.center()));
+  TALVIRA_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == main_window.Archivo1,
                                   kWindowManagerWait);
-  Form1->Archivo1->close();
+  main_window.Archivo1->close();
   TALVIRA_TRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget() == nullptr, kWindowManagerWait);
 }
 

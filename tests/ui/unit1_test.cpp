@@ -30,6 +30,8 @@
 #include "ui/desktop/window_placement.h"
 #include "ui/widgets/glyph_button.h"
 #include "ui/widgets/hot_area.h"
+#include "ui/windows/Unit2.h"
+#include "ui/windows/Unit3.h"
 #include "ui/windows/program_windows.h"
 
 using talvira::testing::Choose;
@@ -152,6 +154,7 @@ class TestTForm1 : public QObject {
   void writtenTextShowsFromItsStart();
   void helpEntriesShowTheirWindows_data();
   void helpEntriesShowTheirWindows();
+  void loneWindowOpensDialogsOfItsOwn();
   void webLinksOpenThePage();
   void hotAreaFiresOnlyOnReleaseInside();
   void hotAreaFrameFollowsAHeldPointer();
@@ -591,6 +594,26 @@ void TestTForm1::helpEntriesShowTheirWindows() {
   QCOMPARE(hook.shown().size(), 1);
   QCOMPARE(hook.shown()[0].kind, QString::fromLatin1(about ? "TForm2" : "TForm3"));
   QCOMPARE(Fields(*form_), (QStringList{"1/72", "1/144", "10", "3"}));
+}
+
+// A main window made on its own, handed no dialogs, makes each the first
+// time it is asked for and opens that one again the next time.
+void TestTForm1::loneWindowOpensDialogsOfItsOwn() {
+  TForm1 lone(faults_);
+  lone.show();
+  QVERIFY(QTest::qWaitForWindowActive(&lone));
+  ModalHook hook;
+  Choose(lone, lone.Ayuda1, lone.Acercade1);
+  Choose(lone, lone.Ayuda1, lone.AyudadelTalvira1);
+  Choose(lone, lone.Ayuda1, lone.Acercade1);
+  QCOMPARE(hook.shown().size(), 3);
+  const QStringList kinds{"TForm2", "TForm3", "TForm2"};
+  for (qsizetype index = 0; index < kinds.size(); ++index) {
+    QCOMPARE(hook.shown()[index].kind, kinds[index]);
+    QCOMPARE(hook.shown()[index].transient_for, lone.windowHandle());
+  }
+  QCOMPARE(lone.findChildren<TForm2*>().size(), 1);
+  QCOMPARE(lone.findChildren<TForm3*>().size(), 1);
 }
 
 void TestTForm1::webLinksOpenThePage() {

@@ -313,8 +313,16 @@ void TForm1::SpeedButton1Click() {
   talvira::OpenLink(this, talvira::WebPageAddress());
 }
 
+void TForm1::SetDialogs(TForm2& about_box, TForm3& help_window) {
+  about_box_ = &about_box;
+  help_window_ = &help_window;
+}
+
 void TForm1::Acercade1Click() {
-  Form2->ShowModal();
+  if (about_box_ == nullptr) {
+    about_box_ = new TForm2(this);
+  }
+  about_box_->ShowModal();
 }
 
 void TForm1::Ayudaonline1Click() {
@@ -322,7 +330,10 @@ void TForm1::Ayudaonline1Click() {
 }
 
 void TForm1::AyudadelTalvira1Click() {
-  Form3->ShowModal();
+  if (help_window_ == nullptr) {
+    help_window_ = new TForm3(this);
+  }
+  help_window_->ShowModal();
 }
 
 std::string TForm1::Text(Field field) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class TForm2;
+class TForm3;
 
 namespace talvira {
 class FaultReporter;
@@ -73,6 +76,11 @@ class TForm1 : public QMainWindow, public talvira::ConverterFields {
   void Ayudaonline1Click();
   void AyudadelTalvira1Click();
 
+  // The About box and the Help window that "Acerca de" and "Ayuda del
+  // Talvira" open; they may go before the window does. A window handed none
+  // makes its own, as its child, the first time one is asked for.
+  void SetDialogs(TForm2& about_box, TForm3& help_window);
+
   // The number format of the commands from the next one on; the full stop
   // until the program hands in the user's.
   void SetNumberFormat(talvira::NumberFormat format);
@@ -102,6 +110,8 @@ class TForm1 : public QMainWindow, public talvira::ConverterFields {
   talvira::Converter converter_;
   talvira::Announcer announcer_;
   bool running_ = false;
+  QPointer<TForm2> about_box_;
+  QPointer<TForm3> help_window_;
 };
 
 extern TForm1* Form1;

@@ -1,6 +1,5 @@
 #include "ui/windows/error_dialog.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QIcon>
@@ -12,20 +11,6 @@
 #include "ui/desktop/window_placement.h"
 
 namespace talvira {
-namespace {
-
-// The window the user was working in: a menu that has just closed may still
-// count as active, but it is the window it belongs to that matters.
-QWidget* WorkingWindow() {
-  QWidget* active = QApplication::activeWindow();
-  while (active != nullptr && (active->windowType() == Qt::Popup || !active->isVisible())) {
-    QWidget* parent = active->parentWidget();
-    active = parent != nullptr ? parent->window() : nullptr;
-  }
-  return active;
-}
-
-}  // namespace
 
 void ShowStopMessage(QWidget* owner, const QString& title, const QString& text, OkCaption ok) {
   QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::NoButton, owner);
@@ -36,9 +21,9 @@ void ShowStopMessage(QWidget* owner, const QString& title, const QString& text, 
   box.setWindowModality(Qt::ApplicationModal);
   box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                      Qt::WindowCloseButtonHint);
-  const QPointer<QWidget> was_active = WorkingWindow();
-  if (was_active != nullptr) {
-    box.setScreen(was_active->screen());
+  const QPointer<QWidget> owner_window = owner != nullptr ? owner->window() : nullptr;
+  if (owner_window != nullptr) {
+    box.setScreen(owner_window->screen());
   }
   new CentreOnFirstShow(&box, CentreOnFirstShow::Area::kOwnScreen);
   QPushButton* button = ok == OkCaption::kEnglish
@@ -55,10 +40,10 @@ void ShowStopMessage(QWidget* owner, const QString& title, const QString& text, 
   }
   box.exec();
   // Closing the box may leave the activation with another window, or with
-  // none; the window the user was working in gets it back. When none was
-  // active (a fault report before any window is up) there is none to return.
-  if (was_active != nullptr && QApplication::activeWindow() != was_active) {
-    was_active->activateWindow();
+  // none; the window it belongs to gets it back. A box of no window (a fault
+  // report before any window is up) has none to return it to.
+  if (owner_window != nullptr && owner_window->isVisible() && !owner_window->isActiveWindow()) {
+    owner_window->activateWindow();
   }
 }
 

@@ -17,11 +17,12 @@ enum class OkCaption {
 // and a single OK button, centred below icon and text, that is both default
 // (Enter) and escape (Esc) button; the title bar offers only Close. Built
 // for this one message, modal to the whole program and destroyed when
-// closed; returns once the user has closed it in any way. Centred on the
-// monitor of the window the user was working in. A box of `owner`: Qt makes
-// it transient for that window, so that the window manager keeps it above
-// it and minimises and restores it with it. Without an owner (a fault
-// before any window is up) it belongs to no window.
+// closed; returns once the user has closed it in any way. A box of `owner`:
+// centred on that window's monitor, and Qt makes it transient for that
+// window, so that the window manager keeps it above it and minimises and
+// restores it with it; once closed, it hands the activation back to it.
+// Without an owner (a fault before any window is up) it belongs to no
+// window.
 void ShowStopMessage(QWidget* owner, const QString& title, const QString& text, OkCaption ok);
 
 // The converter's error dialog: ShowStopMessage titled "Error" with "OK",

@@ -16,6 +16,7 @@ ProgramWindows::ProgramWindows(FaultReporter& faults)
   Form1 = main_window_.get();
   Form2 = about_box_.get();
   Form3 = help_window_.get();
+  main_window_->SetDialogs(*about_box_, *help_window_);
 }
 
 ProgramWindows::~ProgramWindows() {

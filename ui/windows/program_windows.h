@@ -1,6 +1,7 @@
-// The program's three windows, made together and reachable as Form1, Form2
-// and Form3 for exactly as long as they live: the main window's menu opens
-// the About box and the Help window through those names.
+// The program's three windows, made together. Each is handed what it needs:
+// the main window its About box and Help window. They also carry their
+// designed names Form1, Form2 and Form3 for exactly as long as they live,
+// though nothing of the program reaches them that way.
 #pragma once
 
 #include <memory>
@@ -17,12 +18,11 @@ class FaultReporter;
 
 class ProgramWindows {
  public:
-  // Makes TForm1, TForm2 and TForm3, none of them shown yet, and sets the
-  // three names. Only one set may live at a time. The About box and the
-  // Help window are boxes of the main window: Qt makes them transient for
-  // it, so that the window manager keeps them above it and minimises and
-  // restores them with it. A fault that leaves a command of the main
-  // window goes to `faults`, which outlives the windows.
+  // Makes TForm1, TForm2 and TForm3, none of them shown yet, hands the main
+  // window its two dialogs and sets the three names. Only one set may live at a time. The About box
+  // and the Help window are boxes of the main window: Qt makes them transient for it, so that the
+  // window manager keeps them above it and minimises and restores them with it. A fault that leaves
+  // a command of the main window goes to `faults`, which outlives the windows.
   explicit ProgramWindows(FaultReporter& faults);
   // Clears the three names before the windows go, so that nothing reaches
   // a window being destroyed.
