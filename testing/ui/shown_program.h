@@ -3,6 +3,8 @@
 // the window tests start from.
 #pragma once
 
+#include <QApplication>
+#include <QObject>
 #include <QTest>
 #include <memory>
 
@@ -34,6 +36,30 @@ class ShownProgram {
  private:
   FaultRecorder faults_;
   std::unique_ptr<ProgramWindows> windows_;
+};
+
+// The base of a window test class: each of its tests starts from the shown
+// program, reaches the main window as form_, and fails when a window outlives
+// the program's windows. A class with more to do around each test calls
+// these from its own init() and cleanup().
+class ShownProgramTest : public QObject {
+  Q_OBJECT
+
+ protected slots:
+  void init() {
+    QVERIFY(program_.Start());
+    form_ = &program_.MainWindow();
+  }
+
+  void cleanup() {
+    form_ = nullptr;
+    program_.Stop();
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived the program's windows");
+  }
+
+ protected:
+  ShownProgram program_;
+  TForm1* form_ = nullptr;
 };
 
 }  // namespace talvira::testing

@@ -53,23 +53,11 @@ enum class Change { kTyped, kChosenWithArrow, kChosenInList, kReset };
 
 Q_DECLARE_METATYPE(Change)
 
-class AccessibleInterfacesTest : public QObject {
+class AccessibleInterfacesTest : public talvira::testing::ShownProgramTest {
   Q_OBJECT
-  talvira::testing::ShownProgram program_;
-  TForm1* form_ = nullptr;
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
-  void init() {
-    QVERIFY(program_.Start());
-    form_ = &program_.MainWindow();
-  }
-
-  void cleanup() {
-    form_ = nullptr;
-    program_.Stop();
-  }
 
   // One run over the whole text from every offset in it, as a field of one
   // font and one colour has; a run of no length at the caret has a screen

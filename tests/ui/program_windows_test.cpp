@@ -44,25 +44,11 @@ void Trigger(QAction* entry) {
 
 Q_DECLARE_METATYPE(OpenBox)
 
-class ProgramWindowsTest : public QObject {
+class ProgramWindowsTest : public talvira::testing::ShownProgramTest {
   Q_OBJECT
-
-  talvira::testing::ShownProgram program_;
-  TForm1* form_ = nullptr;
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
-  void init() {
-    QVERIFY(program_.Start());
-    form_ = &program_.MainWindow();
-  }
-
-  void cleanup() {
-    form_ = nullptr;
-    program_.Stop();
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived its set");
-  }
 
   // Each is transient for the main window, which the window manager then
   // keeps it above and minimises and restores it with.

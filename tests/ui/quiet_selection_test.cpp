@@ -55,22 +55,10 @@ class SelectionEvents {
 
 }  // namespace
 
-class QuietSelectionTest : public QObject {
+class QuietSelectionTest : public talvira::testing::ShownProgramTest {
   Q_OBJECT
-  talvira::testing::ShownProgram program_;
-  TForm1* form_ = nullptr;
 
  private slots:
-  void init() {
-    QVERIFY(program_.Start());
-    form_ = &program_.MainWindow();
-  }
-
-  void cleanup() {
-    form_ = nullptr;
-    program_.Stop();
-  }
-
   // The selections the focus change itself makes, the whole text of the
   // field entered and none in the field left, are shown as before but not
   // handed to the screen reader; a selection the user makes still is.

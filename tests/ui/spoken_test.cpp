@@ -47,23 +47,11 @@ bool Active(QWidget& box) {
 
 }  // namespace
 
-class SpokenTest : public QObject {
+class SpokenTest : public talvira::testing::ShownProgramTest {
   Q_OBJECT
-  talvira::testing::ShownProgram program_;
-  TForm1* form_ = nullptr;
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
-  void init() {
-    QVERIFY(program_.Start());
-    form_ = &program_.MainWindow();
-  }
-
-  void cleanup() {
-    form_ = nullptr;
-    program_.Stop();
-  }
 
   // Every command through the window, by button and by menu, with what the
   // fields end up holding so that a wrong announcement cannot hide a wrong

@@ -26,6 +26,7 @@
 #include "testing/ui/fault_recorder.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
+#include "testing/ui/shown_program.h"
 #include "testing/ui/url_recorder.h"
 #include "ui/desktop/window_placement.h"
 #include "ui/widgets/glyph_button.h"
@@ -115,18 +116,13 @@ class SpinningOpener : public QObject {
 
 }  // namespace
 
-class TestTForm1 : public QObject {
+class TestTForm1 : public talvira::testing::ShownProgramTest {
   Q_OBJECT
 
-  talvira::testing::FaultRecorder faults_;
-  std::unique_ptr<talvira::ProgramWindows> windows_;
-  TForm1* form_ = nullptr;
   std::unique_ptr<talvira::testing::UrlRecorder> links_;
-  qsizetype windows_before_ = 0;
 
  private slots:
   void initTestCase();
-  void init();
   void cleanup();
   void cleanupTestCase();
 
@@ -166,25 +162,15 @@ class TestTForm1 : public QObject {
 void TestTForm1::initTestCase() {
   QLocale::setDefault(QLocale::c());
   links_ = std::make_unique<talvira::testing::UrlRecorder>();
-  windows_before_ = QApplication::topLevelWidgets().size();
 }
 
 void TestTForm1::cleanupTestCase() {
   links_.reset();
 }
 
-void TestTForm1::init() {
-  windows_ = std::make_unique<talvira::ProgramWindows>(faults_);
-  form_ = &windows_->MainWindow();
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowActive(form_));
-}
-
 void TestTForm1::cleanup() {
   links_->opened.clear();
-  form_ = nullptr;
-  windows_.reset();
-  QVERIFY2(QApplication::topLevelWidgets().size() == windows_before_, "a window was left behind");
+  ShownProgramTest::cleanup();
 }
 
 // The designed figures, written here once more and apart from the header the
@@ -599,7 +585,7 @@ void TestTForm1::helpEntriesShowTheirWindows() {
 // A main window made on its own, handed no dialogs, makes each the first
 // time it is asked for and opens that one again the next time.
 void TestTForm1::loneWindowOpensDialogsOfItsOwn() {
-  TForm1 lone(faults_);
+  TForm1 lone(program_.Faults());
   lone.show();
   QVERIFY(QTest::qWaitForWindowActive(&lone));
   ModalHook hook;
