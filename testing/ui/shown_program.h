@@ -57,7 +57,7 @@ class ShownProgramTest : public QObject {
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window outlived the program's windows");
   }
 
- protected:
+ protected:  // NOLINT(readability-redundant-access-specifiers): ends the slots for moc
   ShownProgram program_;
   TForm1* form_ = nullptr;
 };

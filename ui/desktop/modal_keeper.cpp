@@ -23,6 +23,9 @@ bool InvolvesMinimised(const QWidget& window, const QWindowStateChangeEvent& cha
 }  // namespace
 
 ModalKeeper::ModalKeeper() {
+  review_.setSingleShot(true);
+  review_.setInterval(0);
+  connect(&review_, &QTimer::timeout, this, &ModalKeeper::Review);
   QCoreApplication::instance()->installEventFilter(this);
   connect(qApp, &QGuiApplication::applicationStateChanged, this, &ModalKeeper::ReviewSoon);
 }
@@ -46,14 +49,10 @@ bool ModalKeeper::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ModalKeeper::ReviewSoon() {
-  if (!review_queued_) {
-    review_queued_ = true;
-    QMetaObject::invokeMethod(this, &ModalKeeper::Review, Qt::QueuedConnection);
-  }
+  review_.start();
 }
 
 void ModalKeeper::Review() {
-  review_queued_ = false;
   const auto reviewed = qScopeGuard([this] { emit Reviewed(); });
   QWidgetList minimised_modal;
   bool any_on_screen = false;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 class QEvent;
 
@@ -52,12 +53,12 @@ class ModalKeeper : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Queues one review behind the events already posted, unless one is
-  // queued already.
+  // Runs one review once the events already waiting have been delivered,
+  // however many changes asked for it meanwhile.
   void ReviewSoon();
   void Review();
 
-  bool review_queued_ = false;
+  QTimer review_;  // of no interval: due as soon as the event loop is free
 };
 
 }  // namespace talvira
