@@ -55,7 +55,7 @@ licencias figuran en copyright.txt.
 
 Se compilaron sin cambios del paquete fuente de Debian qt6-base, versión
 $version, con g++-mingw-w64-x86-64-posix $(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
-y estas opciones:
+y estas opciones, en las que CACHE es la carpeta donde se compiló:
 
   $(qt_configure_line)
 
