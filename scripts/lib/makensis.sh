@@ -1,5 +1,4 @@
-# makensis with its temporary files where TMPDIR says. Needs messages.sh, and
-# `root` set to the source tree.
+# makensis with its temporary files where TMPDIR says. Needs messages.sh.
 #
 #   run_makensis ARG...   makensis ARG...
 #
@@ -9,7 +8,8 @@
 # names a folder outside /tmp, makensis therefore runs in a mount namespace
 # of its own in which that folder is mounted on /tmp. It runs as it is when
 # TMPDIR is /tmp or inside it (the same file system), when a path it is
-# given lies under /tmp (the mount would hide it), and where no mount
+# given (the script, WORK, OUTDIR, the signer and what the signer reads and
+# writes) lies under /tmp, which the mount would hide, and where no mount
 # namespace can be made (no root and no user namespaces); the last two say so.
 run_makensis() {
   local tmp arg value root_map=()
@@ -20,7 +20,7 @@ run_makensis() {
       return
       ;;
   esac
-  for arg in "${root:-}" "$@" "${TALVIRA_SIGN_PKCS12:-}" "${TALVIRA_SIGNED_COPIES:-}"; do
+  for arg in "$@" "${TALVIRA_SIGN_PKCS12:-}" "${TALVIRA_SIGNED_COPIES:-}"; do
     value=${arg#*=}
     [[ $value == /* ]] || continue
     value=$(realpath -m "$value")
