@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "testing/ui/accessible_event_recorder.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/shown_program.h"
 #include "ui/windows/Unit1.h"
@@ -18,40 +19,20 @@ using talvira::testing::PressKey;
 
 namespace {
 
-// The text-selection events handed to the screen reader while it lives, as
-// "object start-end".
-class SelectionEvents {
- public:
-  SelectionEvents() {
-    Seen().clear();
-    QAccessible::installUpdateHandler(&Record);
-    QAccessible::setActive(true);
+// A text-selection event as "object start-end".
+QString Selection(QAccessibleEvent& event) {
+  if (event.type() != QAccessible::TextSelectionChanged) {
+    return {};
   }
-  ~SelectionEvents() {
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::setActive(false);
-  }
-  SelectionEvents(const SelectionEvents&) = delete;
-  SelectionEvents& operator=(const SelectionEvents&) = delete;
-
-  static QStringList& Seen() {
-    static QStringList seen;
-    return seen;
-  }
-
- private:
-  static void Record(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::TextSelectionChanged) {
-      const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
-      Seen() << QStringLiteral("%1 %2-%3")
-                    .arg(event->object()->parent()->objectName().isEmpty()
-                             ? event->object()->objectName()
-                             : event->object()->parent()->objectName())
-                    .arg(selection->selectionStart())
-                    .arg(selection->selectionEnd());
-    }
-  }
-};
+  const auto& selection = static_cast<QAccessibleTextSelectionEvent&>(event);
+  const QObject* object = event.object();
+  const QString name = object->parent()->objectName().isEmpty() ? object->objectName()
+                                                                : object->parent()->objectName();
+  return QStringLiteral("%1 %2-%3")
+      .arg(name)
+      .arg(selection.selectionStart())
+      .arg(selection.selectionEnd());
+}
 
 }  // namespace
 
@@ -81,7 +62,7 @@ class QuietSelectionTest : public QObject {
     form_->Edit1->setText(QStringLiteral("10"));
     form_->Edit2->setText(QStringLiteral("20.5"));
     form_->ComboBox2->setFocus(Qt::TabFocusReason);
-    SelectionEvents events;
+    talvira::testing::AccessibleEventRecorder events(&Selection);
     PressKey(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form_->Edit1);
     PressKey(form_->Edit1, Qt::Key_Tab);
@@ -89,10 +70,10 @@ class QuietSelectionTest : public QObject {
     QCOMPARE(form_->Edit2->selectedText(), QStringLiteral("20.5"));
     QVERIFY(!form_->Edit1->hasSelectedText());
     QVERIFY(!form_->ComboBox2->lineEdit()->hasSelectedText());
-    QCOMPARE(SelectionEvents::Seen(), QStringList{});
+    QCOMPARE(events.Seen(), QStringList{});
     QTest::keyClick(form_->Edit2, Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(form_->Edit2->selectedText(), QStringLiteral("20."));
-    QCOMPARE(SelectionEvents::Seen(), QStringList{"Edit2 0-3"});
+    QCOMPARE(events.Seen(), QStringList{"Edit2 0-3"});
   }
 };
 

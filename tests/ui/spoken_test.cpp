@@ -8,10 +8,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QtGlobal>
 #include <memory>
 
 #include "links/open_link.h"
-#include "spoken_recorder.h"
+#include "testing/ui/accessible_event_recorder.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
 #include "testing/ui/shown_program.h"
@@ -28,9 +29,26 @@ using talvira::testing::Fields;
 using talvira::testing::ModalHook;
 using talvira::testing::RunModal;
 using talvira::testing::SetFields;
-using talvira::testing::SpokenRecorder;
+using talvira::testing::AccessibleEventRecorder;
 
 namespace {
+
+// What the program hands a screen reader to speak on its own, wherever the
+// focus is: an announcement, or before Qt 6.8 the showing of a notification.
+QString Spoken(QAccessibleEvent& event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (event.type() == QAccessible::Announcement) {
+    return static_cast<QAccessibleAnnouncementEvent&>(event).message();
+  }
+#else
+  QAccessibleInterface* shown = event.accessibleInterface();
+  if (event.type() == QAccessible::ObjectShow && shown != nullptr &&
+      shown->role() == QAccessible::Notification) {
+    return shown->text(QAccessible::Name);
+  }
+#endif
+  return {};
+}
 
 QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
@@ -109,7 +127,7 @@ class SpokenTest : public QObject {
     QFETCH(QStringList, after);
     QFETCH(QStringList, spoken);
     SetFields(*form_, fields);
-    SpokenRecorder recorder;
+    AccessibleEventRecorder recorder(&Spoken);
     ModalHook hook;
     if (menu) {
       // By its access keys, as a keyboard user reaches it.
@@ -123,18 +141,18 @@ class SpokenTest : public QObject {
     }
     QCOMPARE(Fields(*form_), after);
     // After an error dialog the text waits for the main window to be active.
-    TALVIRA_TRY_COMPARE(SpokenRecorder::Texts(), spoken);
+    TALVIRA_TRY_COMPARE(recorder.Seen(), spoken);
     // Nothing for the eye: the focus stays put and no widget appears.
     QCOMPARE(QApplication::activeWindow(), form_);
   }
 
   // A command announces what it wrote once, not again with the next one.
   void eachCommandSpeaksOnce() {
-    SpokenRecorder recorder;
+    AccessibleEventRecorder recorder(&Spoken);
     Click(form_->BitBtn1);
     Click(form_->BitBtn2);
     QCOMPARE(
-        SpokenRecorder::Texts(),
+        recorder.Seen(),
         (QStringList{"Resultado: 0", "Todos los campos restablecidos a sus valores por defecto"}));
   }
 
@@ -142,7 +160,7 @@ class SpokenTest : public QObject {
   // last, which is spoken once the main window is active again: neither a
   // pile of texts nor an object per command.
   void onlyTheLastTextWaitsForTheWindow() {
-    SpokenRecorder recorder;
+    AccessibleEventRecorder recorder(&Spoken);
     QWidget elsewhere;
     elsewhere.show();
     elsewhere.activateWindow();
@@ -152,13 +170,13 @@ class SpokenTest : public QObject {
       Click(form_->BitBtn1);
     }
     Click(form_->BitBtn2);
-    QVERIFY(SpokenRecorder::Texts().isEmpty());
+    QVERIFY(recorder.Seen().isEmpty());
     QCOMPARE(form_->children().size(), held);
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_));
-    TALVIRA_TRY_VERIFY(!SpokenRecorder::Texts().isEmpty());
+    TALVIRA_TRY_VERIFY(!recorder.Seen().isEmpty());
     QCoreApplication::processEvents();
-    QCOMPARE(SpokenRecorder::Texts(),
+    QCOMPARE(recorder.Seen(),
              QStringList{"Todos los campos restablecidos a sus valores por defecto"});
   }
 
