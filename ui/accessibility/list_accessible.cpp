@@ -5,7 +5,6 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
@@ -63,8 +62,10 @@ class ListAccessible : public QAccessibleWidget {
     switch (kind) {
       case QAccessible::Value:
         return List()->lineEdit()->text();
+      // Qt reports the key that opens the list, which a screen reader
+      // reads as part of the list ("Escala origen ... Abajo").
       case QAccessible::Accelerator:
-        return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        return {};
       default:
         return QAccessibleWidget::text(kind);
     }
