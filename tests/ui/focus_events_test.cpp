@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QTest>
 
 #include "testing/ui/accessible_event_recorder.h"
@@ -32,6 +33,13 @@ QString Focus(QAccessibleEvent& event) {
     line += QStringLiteral(" row %1").arg(event.child());
   }
   return line;
+}
+
+// Keys go to the open menu while there is one, as the keyboard's do.
+void Press(Qt::Key key) {
+  QWidget* target = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
+                                                                  : QApplication::focusWidget();
+  QTest::keyClick(target, key);
 }
 
 }  // namespace
@@ -80,6 +88,47 @@ class FocusEventsTest : public QObject {
     QVERIFY(!events.Seen().isEmpty());
     QCOMPARE(events.Seen().last(), view + QLatin1Char(' ') + item);
     list->hidePopup();
+  }
+
+  // F10, Alt with a menu's letter, and the arrow keys move through the
+  // menus; while a menu is open the focus is told to be in it, never on the
+  // control behind it, and once the menus close it is back where it was.
+  void menusKeepTheFocus_data() {
+    QTest::addColumn<bool>("byLetter");  // else F10
+    QTest::newRow("F10") << false;
+    QTest::newRow("Alt+A") << true;
+  }
+
+  void menusKeepTheFocus() {
+    QFETCH(bool, byLetter);
+    form_->ComboBox1->setFocus();
+    QCoreApplication::processEvents();
+    AccessibleEventRecorder events(&Focus);
+    QTest::keyClick(form_, byLetter ? Qt::Key_A : Qt::Key_F10,
+                    byLetter ? Qt::AltModifier : Qt::NoModifier);
+    TALVIRA_TRY_VERIFY(form_->Archivo1->isVisible());
+    Press(Qt::Key_Right);
+    TALVIRA_TRY_VERIFY(form_->Operaciones1->isVisible());
+    Press(Qt::Key_Right);
+    TALVIRA_TRY_VERIFY(form_->Ayuda1->isVisible());
+    Press(Qt::Key_Right);  // round the end
+    TALVIRA_TRY_VERIFY(form_->Archivo1->isVisible());
+    Press(Qt::Key_Left);
+    TALVIRA_TRY_VERIFY(form_->Ayuda1->isVisible());
+    Press(Qt::Key_Left);
+    TALVIRA_TRY_VERIFY(form_->Operaciones1->isVisible());
+    QVERIFY(!form_->Archivo1->isVisible() && !form_->Ayuda1->isVisible());
+    const QStringList open = events.Seen();
+    QVERIFY2(!open.join(QLatin1Char('\n')).contains(QLatin1String("QComboBox")),
+             qPrintable(open.join(QStringLiteral(" | "))));
+    QCOMPARE(open.last(), QStringLiteral("QMenu Calcular row 0"));
+    // The entry picked is the one heard.
+    QCOMPARE(form_->Operaciones1->activeAction(), form_->Calcular1);
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
+    TALVIRA_TRY_VERIFY(QApplication::activePopupWidget() == nullptr &&
+                       QApplication::focusWidget() == form_->ComboBox1);
+    QCOMPARE(events.Seen().last(), QStringLiteral("QComboBox Escala origen"));
   }
 };
 

@@ -19,6 +19,7 @@
 #include "testing/ui/try_verify.h"
 #include "testing/ui/url_recorder.h"
 #include "ui/widgets/glyph_button.h"
+#include "ui/widgets/hot_area.h"
 #include "ui/widgets/link_label.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
@@ -178,6 +179,33 @@ class SpokenTest : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(recorder.Seen(),
              QStringList{"Todos los campos restablecidos a sus valores por defecto"});
+  }
+
+  // Each link's use is heard as it hands its address to the desktop, by
+  // keyboard and by mouse, from the main window and from the About box.
+  void linkUseIsSpoken() {
+    talvira::testing::UrlRecorder desktop;
+    const QString web = QStringLiteral("Abriendo la web de Dalmo (Rivesca)");
+    const QString mail = QStringLiteral("Abriendo un mensaje para ") + talvira::ContactMailAddress();
+    AccessibleEventRecorder recorder(&Spoken);
+    Click(form_->SpeedButton1);
+    talvira::testing::Choose(*form_, form_->Ayuda1, form_->Ayudaonline1);
+    TALVIRA_TRY_COMPARE(recorder.Seen(), (QStringList{web, web}));
+    TForm2& box = program_.Windows().AboutBox();
+    QStringList inBox;
+    RunModal(box, [&] {
+      if (!Active(box)) {
+        return;
+      }
+      recorder.Clear();
+      box.Label4->setFocus();
+      QTest::keyClick(box.Label4, Qt::Key_Return);
+      QTest::mouseClick(box.Label7, Qt::LeftButton);
+      QCoreApplication::processEvents();
+      inBox = recorder.Seen();
+    });
+    QCOMPARE(inBox, (QStringList{mail, web}));
+    QCOMPARE(desktop.opened.size(), 4);
   }
 
   // The box as a screen reader reads it when it opens: the labels of three

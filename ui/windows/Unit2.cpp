@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "links/open_link.h"
+#include "ui/accessibility/link_announcement.h"
 #include "ui/desktop/window_fonts.h"
 #include "ui/desktop/window_placement.h"
 #include "ui/widgets/link_label.h"
@@ -67,8 +68,10 @@ void TForm2::CreateControls() {
 
 void TForm2::Label4Click() {
   talvira::OpenLink(this, QStringLiteral("mailto:") + talvira::ContactMailAddress());
+  announcer_.Announce(talvira::MailLinkAnnouncement());
 }
 
 void TForm2::Label7Click() {
   talvira::OpenLink(this, talvira::WebPageAddress());
+  announcer_.Announce(talvira::WebLinkAnnouncement());
 }
