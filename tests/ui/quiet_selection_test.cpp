@@ -16,8 +16,10 @@
 
 #include "testing/ui/accessible_event_recorder.h"
 #include "testing/ui/main_window_driver.h"
+#include "testing/ui/modal_hook.h"
 #include "testing/ui/shown_program.h"
 #include "testing/ui/try_verify.h"
+#include "ui/widgets/glyph_button.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/program_windows.h"
 
@@ -104,6 +106,61 @@ class QuietSelectionTest : public QObject {
     QTest::keyClick(form_->Edit2, Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(form_->Edit2->selectedText(), QStringLiteral("20."));
     QCOMPARE(events.Seen(), QStringList{"Edit2 0-3"});
+  }
+
+  // A list that takes the focus is named as the focus, then its edit part,
+  // where typing goes: the screen reader then hears of the edit part's loss
+  // of the focus as the focus moves on, and never takes a later change of
+  // the list's text for a move of the focus.
+  void listTakesTheFocusWithItsEditPart() {
+    form_->Edit1->setFocus();
+    QCoreApplication::processEvents();
+    AccessibleEventRecorder events(&Focus);
+    QTest::keyClick(form_->Edit1, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form_->ComboBox2);
+    TALVIRA_TRY_VERIFY(events.Seen().size() >= 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(events.Seen().mid(events.Seen().size() - 2),
+             (QStringList{"QComboBox Escala destino", "talvira::TextField Escala destino"}));
+  }
+
+  // A command writes the lists and the fields and tells no focus but the
+  // button's or the menu's that ran it.
+  void commandsTellNoFocus_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("calcular");  // else the reset
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("Modo B writes a list") << QStringList{"1/35", "?", "10", "5"} << true << false;
+    QTest::newRow("Modo A writes a field") << QStringList{"1/72", "1/35", "10", "0"} << true << false;
+    QTest::newRow("input error resets") << QStringList{"1/72", "1/35", "abc", "0"} << true << false;
+    QTest::newRow("Borrar") << QStringList{"1/72", "1/48", "10", "20"} << false << false;
+    QTest::newRow("Borrar todo") << QStringList{"1/72", "1/48", "10", "20"} << false << true;
+  }
+
+  void commandsTellNoFocus() {
+    QFETCH(QStringList, fields);
+    QFETCH(bool, calcular);
+    QFETCH(bool, menu);
+    talvira::testing::SetFields(*form_, fields);
+    QWidget* button = calcular ? static_cast<QWidget*>(form_->BitBtn1) : form_->BitBtn2;
+    button->setFocus();
+    QCoreApplication::processEvents();
+    talvira::testing::ModalHook hook;
+    AccessibleEventRecorder events(&Focus);
+    if (menu) {
+      talvira::testing::Choose(*form_, form_->Operaciones1,
+                               calcular ? form_->Calcular1 : form_->Borrartodo1);
+    } else {
+      QTest::keyClick(button, Qt::Key_Return);
+    }
+    TALVIRA_TRY_VERIFY(talvira::testing::Fields(*form_) != fields);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), button);
+    for (const QString& line : events.Seen()) {
+      QVERIFY2(!line.startsWith(QLatin1String("QComboBox")) &&
+                   !line.startsWith(QLatin1String("talvira::TextField")),
+               qPrintable(events.Seen().join(QStringLiteral(" | "))));
+    }
   }
 
   // The open list takes the focus after Qt has named its highlighted item,

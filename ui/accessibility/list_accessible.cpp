@@ -120,10 +120,39 @@ class OpenListFocus : public QObject {
   }
 };
 
+// Qt tells a screen reader that the list took the focus, and later that the
+// list lost it, yet the screen reader also reads the edit part, which is
+// where typing goes, and keeps what it read: that the edit part has the
+// focus. Told of no loss for the edit part, it took the list's later text
+// changes (a result, a reset) for a move of the focus into the list. Naming
+// the edit part as the focus once the list has it makes the edit part the
+// one whose loss of the focus is told as the focus moves on.
+class EditPartFocus : public QObject {
+ public:
+  explicit EditPartFocus(QComboBox& list) : QObject(&list) { list.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) {
+      // After Qt's own focus event for the list, which follows this one.
+      QTimer::singleShot(0, this, [list = QPointer<QComboBox>(static_cast<QComboBox*>(watched))] {
+        if (list == nullptr || !list->hasFocus() || list->lineEdit() == nullptr ||
+            !QAccessible::isActive()) {
+          return;
+        }
+        QAccessibleEvent focus(list->lineEdit(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 void MakeListAccessible(QComboBox& list) {
   list.view()->installEventFilter(new OpenListFocus(*list.view()));
+  new EditPartFocus(list);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   // Qt's widget factory comes before any other for a QComboBox, so the
   // list's interface goes into the accessibility cache itself, in place of
