@@ -198,10 +198,14 @@ class SpokenTest : public QObject {
         return;
       }
       recorder.Clear();
+      // Each in turn: a text still waiting for the box's activation would
+      // give way to the next.
       box.Label4->setFocus();
       QTest::keyClick(box.Label4, Qt::Key_Return);
-      QTest::mouseClick(box.Label7, Qt::LeftButton);
-      QCoreApplication::processEvents();
+      if (QTest::qWaitFor([&] { return recorder.Seen().size() == 1; })) {
+        QTest::mouseClick(box.Label7, Qt::LeftButton);
+        static_cast<void>(QTest::qWaitFor([&] { return recorder.Seen().size() == 2; }));
+      }
       inBox = recorder.Seen();
     });
     QCOMPARE(inBox, (QStringList{mail, web}));
