@@ -234,8 +234,8 @@ class AccessibleInterfacesTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("key");
     QTest::newRow("mark after a shown &") << "Pegar && &unir"
-                                         << "Pegar & unir"
-                                         << "U";
+                                          << "Pegar & unir"
+                                          << "U";
     QTest::newRow("shown & before a letter") << "&&Fin"
                                              << "&Fin"
                                              << "";

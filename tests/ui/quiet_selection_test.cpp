@@ -62,7 +62,7 @@ QString Focus(QAccessibleEvent& event) {
 // Keys go to the open menu while there is one, as the keyboard's do.
 void Press(Qt::Key key) {
   QWidget* target = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
-                                                                  : QApplication::focusWidget();
+                                                                 : QApplication::focusWidget();
   QTest::keyClick(target, key);
 }
 
@@ -131,7 +131,8 @@ class QuietSelectionTest : public QObject {
     QTest::addColumn<bool>("calcular");  // else the reset
     QTest::addColumn<bool>("menu");
     QTest::newRow("Modo B writes a list") << QStringList{"1/35", "?", "10", "5"} << true << false;
-    QTest::newRow("Modo A writes a field") << QStringList{"1/72", "1/35", "10", "0"} << true << false;
+    QTest::newRow("Modo A writes a field")
+        << QStringList{"1/72", "1/35", "10", "0"} << true << false;
     QTest::newRow("input error resets") << QStringList{"1/72", "1/35", "abc", "0"} << true << false;
     QTest::newRow("Borrar") << QStringList{"1/72", "1/48", "10", "20"} << false << false;
     QTest::newRow("Borrar todo") << QStringList{"1/72", "1/48", "10", "20"} << false << true;
@@ -221,7 +222,7 @@ class QuietSelectionTest : public QObject {
     Press(Qt::Key_Left);
     TALVIRA_TRY_VERIFY(form_->Operaciones1->isVisible());
     QVERIFY(!form_->Archivo1->isVisible() && !form_->Ayuda1->isVisible());
-    const QStringList open = events.Seen();
+    const QStringList& open = events.Seen();
     QVERIFY2(!open.join(QLatin1Char('\n')).contains(QLatin1String("QComboBox")),
              qPrintable(open.join(QStringLiteral(" | "))));
     QCOMPARE(open.last(), QStringLiteral("QMenu Calcular row 0"));

@@ -25,12 +25,12 @@
 #include "ui/windows/Unit2.h"
 #include "ui/windows/program_windows.h"
 
+using talvira::testing::AccessibleEventRecorder;
 using talvira::testing::Click;
 using talvira::testing::Fields;
 using talvira::testing::ModalHook;
 using talvira::testing::RunModal;
 using talvira::testing::SetFields;
-using talvira::testing::AccessibleEventRecorder;
 
 namespace {
 
@@ -186,7 +186,8 @@ class SpokenTest : public QObject {
   void linkUseIsSpoken() {
     talvira::testing::UrlRecorder desktop;
     const QString web = QStringLiteral("Abriendo la web de Dalmo (Rivesca)");
-    const QString mail = QStringLiteral("Abriendo un mensaje para ") + talvira::ContactMailAddress();
+    const QString mail =
+        QStringLiteral("Abriendo un mensaje para ") + talvira::ContactMailAddress();
     AccessibleEventRecorder recorder(&Spoken);
     Click(form_->SpeedButton1);
     talvira::testing::Choose(*form_, form_->Ayuda1, form_->Ayudaonline1);
