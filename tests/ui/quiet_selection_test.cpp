@@ -108,19 +108,22 @@ class QuietSelectionTest : public QObject {
     QCOMPARE(events.Seen(), QStringList{"Edit2 0-3"});
   }
 
-  // A list that takes the focus is named as the focus, then its edit part,
-  // where typing goes: the screen reader then hears of the edit part's loss
-  // of the focus as the focus moves on, and never takes a later change of
-  // the list's text for a move of the focus.
-  void listTakesTheFocusWithItsEditPart() {
+  // A list that takes the focus is named as the focus; once the user types
+  // in it, its edit part is named too, once, so that the screen reader,
+  // which follows the edit part then, hears of the edit part's loss of the
+  // focus as the focus moves on.
+  void listNamesItsEditPartOnceUsed() {
     form_->Edit1->setFocus();
     QCoreApplication::processEvents();
     AccessibleEventRecorder events(&Focus);
     QTest::keyClick(form_->Edit1, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), form_->ComboBox2);
-    TALVIRA_TRY_VERIFY(events.Seen().size() >= 2);
     QCoreApplication::processEvents();
-    QCOMPARE(events.Seen().mid(events.Seen().size() - 2),
+    QCOMPARE(events.Seen(), QStringList{"QComboBox Escala destino"});
+    QTest::keyClicks(form_->ComboBox2->lineEdit(), QStringLiteral("1/2"));
+    TALVIRA_TRY_COMPARE(events.Seen().size(), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(events.Seen(),
              (QStringList{"QComboBox Escala destino", "talvira::TextField Escala destino"}));
   }
 
@@ -223,7 +226,7 @@ class QuietSelectionTest : public QObject {
     TALVIRA_TRY_VERIFY(form_->Operaciones1->isVisible());
     QVERIFY(!form_->Archivo1->isVisible() && !form_->Ayuda1->isVisible());
     const QStringList& open = events.Seen();
-    QVERIFY2(!open.join(QLatin1Char('\n')).contains(QLatin1String("QComboBox")),
+    QVERIFY2(!open.join(QLatin1Char('\n')).contains(QLatin1String("Escala")),
              qPrintable(open.join(QStringLiteral(" | "))));
     QCOMPARE(open.last(), QStringLiteral("QMenu Calcular row 0"));
     // The entry picked is the one heard.

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
@@ -120,32 +121,50 @@ class OpenListFocus : public QObject {
   }
 };
 
-// Qt tells a screen reader that the list took the focus, and later that the
-// list lost it, yet the screen reader also reads the edit part, which is
-// where typing goes, and keeps what it read: that the edit part has the
-// focus. Told of no loss for the edit part, it took the list's later text
-// changes (a result, a reset) for a move of the focus into the list. Naming
-// the edit part as the focus once the list has it makes the edit part the
-// one whose loss of the focus is told as the focus moves on.
+// Qt tells a screen reader that the list took the focus, and later that it
+// lost it. Once the user types or moves the caret in the list, the screen
+// reader follows the edit part, where that happens, and keeps what it read
+// of it then: that it has the focus. Told of no loss for the edit part, it
+// took the list's later text changes (a result, a reset) for a move of the
+// focus back into the list. So once the screen reader follows the edit part,
+// the edit part is named as the focus too (the screen reader is already
+// there and says nothing new), and its loss of the focus is told as the
+// focus moves on.
 class EditPartFocus : public QObject {
  public:
-  explicit EditPartFocus(QComboBox& list) : QObject(&list) { list.installEventFilter(this); }
+  explicit EditPartFocus(QComboBox& list) : QObject(&list), list_(list) {
+    list.installEventFilter(this);
+    QLineEdit* edit = list.lineEdit();
+    connect(edit, &QLineEdit::cursorPositionChanged, this, &EditPartFocus::EditPartUsed);
+    connect(edit, &QLineEdit::selectionChanged, this, &EditPartFocus::EditPartUsed);
+  }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) {
-      // After Qt's own focus event for the list, which follows this one.
-      QTimer::singleShot(0, this, [list = QPointer<QComboBox>(static_cast<QComboBox*>(watched))] {
-        if (list == nullptr || !list->hasFocus() || list->lineEdit() == nullptr ||
-            !QAccessible::isActive()) {
-          return;
-        }
-        QAccessibleEvent focus(list->lineEdit(), QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-      });
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+      named_ = false;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
   }
+
+ private:
+  void EditPartUsed() {
+    if (named_ || !list_.hasFocus() || !QAccessible::isActive()) {
+      return;
+    }
+    named_ = true;
+    // After the edit part's own event, which the screen reader follows.
+    QTimer::singleShot(0, this, [this] {
+      if (!list_.hasFocus() || QApplication::activePopupWidget() != nullptr) {
+        return;
+      }
+      QAccessibleEvent focus(list_.lineEdit(), QAccessible::Focus);
+      QAccessible::updateAccessibility(&focus);
+    });
+  }
+
+  QComboBox& list_;
+  bool named_ = false;  // since the list took the focus
 };
 
 }  // namespace
