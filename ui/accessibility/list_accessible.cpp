@@ -137,12 +137,17 @@ class EditPartFocus : public QObject {
     QLineEdit* edit = list.lineEdit();
     connect(edit, &QLineEdit::cursorPositionChanged, this, &EditPartFocus::EditPartUsed);
     connect(edit, &QLineEdit::selectionChanged, this, &EditPartFocus::EditPartUsed);
+    // After the edit part's own event, which the screen reader follows.
+    after_use_.setSingleShot(true);
+    after_use_.setInterval(0);
+    connect(&after_use_, &QTimer::timeout, this, &EditPartFocus::NameEditPart);
   }
 
  protected:
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
       named_ = false;
+      after_use_.stop();
     }
     return false;
   }
@@ -153,18 +158,20 @@ class EditPartFocus : public QObject {
       return;
     }
     named_ = true;
-    // After the edit part's own event, which the screen reader follows.
-    QTimer::singleShot(0, this, [this] {
-      if (!list_.hasFocus() || QApplication::activePopupWidget() != nullptr) {
-        return;
-      }
-      QAccessibleEvent focus(list_.lineEdit(), QAccessible::Focus);
-      QAccessible::updateAccessibility(&focus);
-    });
+    after_use_.start();
+  }
+
+  void NameEditPart() {
+    if (!list_.hasFocus() || QApplication::activePopupWidget() != nullptr) {
+      return;
+    }
+    QAccessibleEvent focus(list_.lineEdit(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
   }
 
   QComboBox& list_;
   bool named_ = false;  // since the list took the focus
+  QTimer after_use_;
 };
 
 }  // namespace
