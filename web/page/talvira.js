@@ -21,31 +21,23 @@
     field.scrollLeft = 0;
   }
 
-  // ---- the live region: what a screen reader hears after a command
-  function listed(items) {
-    return items.length <= 1 ? items.join("")
-      : items.slice(0, -1).join(", ") + " y " + items[items.length - 1];
-  }
+  // ---- the live region: what a screen reader hears after a command, in
+  // the words the core gives for the command's outcome. Emptied as each
+  // command starts, so no command's words outlive the next one.
+  const region = $("Announcer");
+  let announcing = 0;
 
-  function announcement(writes, reset) {
-    const names = [...new Set(writes.map((w) => w.label))];
-    if (names.length === 0) {
-      return "";
-    }
-    if (!reset) {
-      return writes.map((w) => w.label + ": " + w.text).join(", ");
-    }
-    if (names.length === fields.length) {
-      return "Todos los campos restablecidos a sus valores por defecto";
-    }
-    return listed(names) + " restablecidos a sus valores por defecto";
+  function clearAnnouncement() {
+    cancelAnimationFrame(announcing);
+    region.textContent = "";
   }
 
   function announce(text) {
-    const region = $("Announcer");
-    region.textContent = "";
-    // A new node each time, so that the same words are spoken again.
-    requestAnimationFrame(() => { region.textContent = text; });
+    clearAnnouncement();
+    if (text) {
+      // A frame after the emptying, so that the same words are spoken again.
+      announcing = requestAnimationFrame(() => { region.textContent = text; });
+    }
   }
 
   // ---- the dialogs
@@ -65,6 +57,16 @@
     dialog.querySelector(".ok").focus();
   }
 
+  // Tab and Shift+Tab go round the dialog's own controls, as in the
+  // desktop's boxes: never to the page behind or the browser's bar.
+  function keepFocusIn(dialog, event) {
+    const controls = [...dialog.querySelectorAll("a[href], button")];
+    const at = controls.indexOf(document.activeElement);
+    const step = event.shiftKey ? controls.length - 1 : 1;
+    event.preventDefault();
+    controls[at < 0 ? 0 : (at + step) % controls.length].focus();
+  }
+
   function showMessage(dialog, text, onClose) {
     dialog.querySelector("p").textContent = text;
     showModal(dialog, onClose);
@@ -80,6 +82,11 @@
     });
     dialog.querySelector(".ok").addEventListener("click", () => dialog.close());
     dialog.querySelector(".close").addEventListener("click", () => dialog.close());
+    dialog.addEventListener("keydown", (event) => {
+      if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        keepFocusIn(dialog, event);
+      }
+    });
     if (dialog.hasAttribute("data-keep-open-on-escape")) {
       // No cancel button in these two: Esc does nothing.
       dialog.addEventListener("cancel", (event) => event.preventDefault());
@@ -96,32 +103,26 @@
     // Moved in as far as it must to stay on a small screen.
     const at = (place, room) => Math.max(0, Math.min(place, room));
     dialog.style.margin = "0";
-    dialog.style.left = at(19, window.innerWidth / currentZoom - dialog.offsetWidth) + "px";
-    dialog.style.top = at(168, window.innerHeight / currentZoom - dialog.offsetHeight) + "px";
+    dialog.style.left = at(19, document.documentElement.clientWidth - dialog.offsetWidth) + "px";
+    dialog.style.top = at(168, window.innerHeight - dialog.offsetHeight) + "px";
   }
 
   // ---- the commands, through the core
   let core = null;
   let running = false;
-  let writes = [];
-  let errorShown = false;
   let dialogMessage = null;
   let heldWrites = null;
   let faultText = null;
 
-  function write(field, text) {
-    showText(fields[field], text);
-    writes.push({ label: labels[field].textContent, text });
-  }
-
   // What the core calls (web/page_fields.cpp).
   const page = {
     fieldText: (field) => fields[field].value,
+    fieldCaption: (field) => labels[field].textContent,
     setFieldText(field, text) {
       if (heldWrites) {
         heldWrites.push([field, text]);  // after the dialog, as the desktop's modal dialog holds them
       } else {
-        write(field, text);
+        showText(fields[field], text);
       }
     },
     showErrorDialog(message) {
@@ -133,32 +134,28 @@
     },
   };
 
-  function finish() {
-    const text = announcement(writes, errorShown || writes.length === fields.length);
-    if (text) {
-      announce(text);
-    }
-    running = false;
-  }
-
   function run(command) {
     if (running || openDialogs > 0 || !core) {
       return;
     }
     running = true;
-    writes = [];
-    errorShown = false;
     dialogMessage = null;
     heldWrites = null;
     faultText = null;
-    command === "calcular" ? core._talvira_calcular() : core._talvira_borrar_todo();
+    clearAnnouncement();
+    // The command's outcome in the core's words, said once it has finished.
+    const said = core.UTF8ToString(command === "calcular" ? core._talvira_calcular()
+      : core._talvira_borrar_todo());
+    const finish = () => {
+      announce(said);
+      running = false;
+    };
     if (dialogMessage !== null) {
       const after = heldWrites;
       heldWrites = null;
-      errorShown = true;
       showMessage($("ErrorDialog"), dialogMessage, () => {
         for (const [field, text] of after) {
-          write(field, text);
+          showText(fields[field], text);
         }
         finish();
       });
@@ -465,18 +462,6 @@
   });
   $("BitBtn1").addEventListener("click", () => run("calcular"));
   $("BitBtn2").addEventListener("click", () => run("borrar"));
-
-  // ---- every screen: a window wider than the screen scales down whole
-  let currentZoom = 1;
-  function fit() {
-    // The window and a pixel either side, which rounding may add.
-    const width = $("Form1").offsetWidth + 2;
-    // Rounded down, so that the scaled window never overruns by a fraction.
-    currentZoom = Math.min(1, Math.floor((document.documentElement.clientWidth / width) * 1000) / 1000);
-    document.documentElement.style.setProperty("--fit", String(currentZoom));
-  }
-  window.addEventListener("resize", fit);
-  fit();
 
   setUpList(fields[0], scales);
   setUpList(fields[1], scales.concat("?"));

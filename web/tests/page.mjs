@@ -60,6 +60,16 @@ export async function openDialog(page) {
   });
 }
 
+// Once the page's pictures are decoded and two frames have been painted.
+export async function settled(page) {
+  await page.evaluate(async () => {
+    await document.fonts.ready;
+    await Promise.all([...document.images].filter((img) => img.loading !== "lazy" || img.checkVisibility())
+      .map((img) => img.decode().catch(() => {})));
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+  });
+}
+
 // What the live region says once it has settled.
 export async function announced(page) {
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
