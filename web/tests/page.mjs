@@ -75,7 +75,3 @@ export async function announced(page) {
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   return page.$eval(`::-p-aria([role="status"])`, (region) => region.textContent);
 }
-
-export async function clearAnnouncement(page) {
-  await page.$eval(`::-p-aria([role="status"])`, (region) => { region.textContent = ""; });
-}
