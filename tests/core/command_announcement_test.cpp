@@ -33,7 +33,9 @@ class AnnouncementTextTest : public ::testing::TestWithParam<AnnouncementCase> {
 
 TEST_P(AnnouncementTextTest, SaysWhatTheCommandWrote) {
   const AnnouncementCase& c = GetParam();
-  const auto label = [&c](Field field) { return std::string(c.labels.at(static_cast<std::size_t>(field))); };
+  const auto label = [&c](Field field) {
+    return std::string(c.labels.at(static_cast<std::size_t>(field)));
+  };
   EXPECT_EQ(AnnouncementText(c.kind, c.written, label), c.said);
 }
 
@@ -43,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnnouncementCase{"nothing_written", Kind::kNothingWritten, "", kWindow, ""},
         AnnouncementCase{"result", Kind::kResult, "20,5714285714286", kWindow,
                          "Resultado: 20,5714285714286"},
-        AnnouncementCase{"scale_found", Kind::kScaleFound, "1/144", kWindow, "Escala destino: 1/144"},
+        AnnouncementCase{"scale_found", Kind::kScaleFound, "1/144", kWindow,
+                         "Escala destino: 1/144"},
         AnnouncementCase{"all_reset", Kind::kAllReset, "", kWindow,
                          "Todos los campos restablecidos a sus valores por defecto"},
         AnnouncementCase{"values_reset", Kind::kValuesReset, "", kWindow,
