@@ -44,39 +44,39 @@ for (const name of browserNames) {
     test("the window at 100 %: every control where the design puts it", async () => {
       // Down to a screen just as wide as the window, which it fills.
       for (const viewport of [{ width: 800, height: 600 }, { width: 596, height: 420 }]) {
-      const page = await ui.open(browser, site.url, viewport);
-      assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), viewport.width);
-      const places = await page.evaluate(() => {
-        const origin = document.getElementById("Image1").getBoundingClientRect();
-        const place = (element) => {
-          const r = element.getBoundingClientRect();
-          return [r.left - origin.left, r.top - origin.top, r.width, r.height].map(Math.round);
-        };
-        const byId = (id) => document.getElementById(id);
-        return {
-          Image1: place(byId("Image1")),
-          ComboBox1: place(byId("ComboBox1").parentElement),
-          ComboBox2: place(byId("ComboBox2").parentElement),
-          Edit1: place(byId("Edit1")),
-          Edit2: place(byId("Edit2")),
-          BitBtn1: place(byId("BitBtn1")),
-          BitBtn2: place(byId("BitBtn2")),
-          SpeedButton1: place(byId("SpeedButton1")),
-          labels: ["Label1", "Label2", "Label3", "Label4"].map((id) => place(byId(id)).slice(0, 2)),
-        };
-      });
-      assert.deepEqual(places, {
-        Image1: [0, 0, 596, 364],
-        ComboBox1: [56, 40, 89, 21],
-        ComboBox2: [200, 40, 89, 21],
-        Edit1: [64, 96, 73, 21],
-        Edit2: [208, 96, 73, 21],
-        BitBtn1: [360, 88, 89, 25],
-        BitBtn2: [472, 88, 89, 25],
-        SpeedButton1: [344, 8, 233, 57],
-        labels: [[56, 24], [200, 24], [56, 80], [216, 80]],
-      });
-      await page.close();
+        const page = await ui.open(browser, site.url, viewport);
+        assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), viewport.width);
+        const places = await page.evaluate(() => {
+          const origin = document.getElementById("Image1").getBoundingClientRect();
+          const place = (element) => {
+            const r = element.getBoundingClientRect();
+            return [r.left - origin.left, r.top - origin.top, r.width, r.height].map(Math.round);
+          };
+          const byId = (id) => document.getElementById(id);
+          return {
+            Image1: place(byId("Image1")),
+            ComboBox1: place(byId("ComboBox1").parentElement),
+            ComboBox2: place(byId("ComboBox2").parentElement),
+            Edit1: place(byId("Edit1")),
+            Edit2: place(byId("Edit2")),
+            BitBtn1: place(byId("BitBtn1")),
+            BitBtn2: place(byId("BitBtn2")),
+            SpeedButton1: place(byId("SpeedButton1")),
+            labels: ["Label1", "Label2", "Label3", "Label4"].map((id) => place(byId(id)).slice(0, 2)),
+          };
+        });
+        assert.deepEqual(places, {
+          Image1: [0, 0, 596, 364],
+          ComboBox1: [56, 40, 89, 21],
+          ComboBox2: [200, 40, 89, 21],
+          Edit1: [64, 96, 73, 21],
+          Edit2: [208, 96, 73, 21],
+          BitBtn1: [360, 88, 89, 25],
+          BitBtn2: [472, 88, 89, 25],
+          SpeedButton1: [344, 8, 233, 57],
+          labels: [[56, 24], [200, 24], [56, 80], [216, 80]],
+        });
+        await page.close();
       }
     });
 
