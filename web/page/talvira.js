@@ -5,7 +5,6 @@
 
 (() => {
   const $ = (id) => document.getElementById(id);
-  const scales = ["1/144", "1/100", "1/72", "1/48", "1/35", "1/32", "1/24", "1/1"];
   const webPage = $("SpeedButton1").href;
 
   // ---- the four fields, in the core's order (ComboBox1, ComboBox2, Edit1, Edit2)
@@ -91,13 +90,14 @@
     }
   }
 
-  // The Help window stands at its own place, not centred.
+  // The Help window stands at its own place (its data-left and data-top),
+  // not centred.
   function placeHelp(dialog) {
     // Moved in as far as it must to stay on a small screen.
-    const at = (place, room) => Math.max(0, Math.min(place, room));
+    const at = (place, room) => Math.max(0, Math.min(Number(place), room));
     dialog.style.margin = "0";
-    dialog.style.left = at(19, window.innerWidth / currentZoom - dialog.offsetWidth) + "px";
-    dialog.style.top = at(168, window.innerHeight / currentZoom - dialog.offsetHeight) + "px";
+    dialog.style.left = at(dialog.dataset.left, window.innerWidth / currentZoom - dialog.offsetWidth) + "px";
+    dialog.style.top = at(dialog.dataset.top, window.innerHeight / currentZoom - dialog.offsetHeight) + "px";
   }
 
   // ---- the commands, through the core
@@ -191,18 +191,12 @@
     setTimeout(() => location.replace("about:blank"), 100);
   }
 
-  // ---- the lists (WAI-ARIA combobox with a listbox popup)
-  function setUpList(input, items) {
+  // ---- the lists (WAI-ARIA combobox with a listbox popup), their items
+  // in the markup
+  function setUpList(input) {
     const list = $(input.getAttribute("aria-controls"));
-    items.forEach((item, index) => {
-      const option = document.createElement("li");
-      option.role = "option";
-      option.id = input.id + "-" + index;
-      option.textContent = item;
-      option.setAttribute("aria-selected", "false");
-      list.append(option);
-    });
     const options = [...list.children];
+    const items = options.map((option) => option.textContent);
     let active = -1;
 
     function highlight(index) {
@@ -478,8 +472,8 @@
   window.addEventListener("resize", fit);
   fit();
 
-  setUpList(fields[0], scales);
-  setUpList(fields[1], scales.concat("?"));
+  setUpList(fields[0]);
+  setUpList(fields[1]);
   fields[0].focus();
 
   // Compiled at once: the module travels inside talvira_core.js.
