@@ -19,8 +19,8 @@ inline constexpr Picture kImage1{"Image1", {24, 8, 329, 73}, "about_banner", {32
 inline constexpr Text kLabel1{"Label1", {24, 88}, "Talvira 1.1", Font::kTitle};
 inline constexpr Text kLabel3{"Label3", {24, 128}, "Copyright © 2004 Dalmo (Rivesca)"};
 inline constexpr Text kLabel2{"Label2", {24, 144}, "Este programa es de libre distribución"};
-inline constexpr Text kLabel5{"Label5", {24, 160},
-                              "Para cualquier duda o sugerencia póngase en contacto en:"};
+inline constexpr Text kLabel5{
+    "Label5", {24, 160}, "Para cualquier duda o sugerencia póngase en contacto en:"};
 // The two links show the maker's addresses, as the build sets them.
 inline constexpr Text kLabel4{"Label4", {40, 176}, "", Font::kWindow, Link::kMail};
 inline constexpr Text kLabel6{"Label6", {24, 192}, "Más información en:"};

@@ -31,8 +31,8 @@ struct HotArea {
   Rect place;
   std::string_view hint;
 };
-inline constexpr HotArea kSpeedButton1{"SpeedButton1", {344, 8, 233, 57},
-                                       "Ir a la web de Dalmo (Rivesca)"};
+inline constexpr HotArea kSpeedButton1{
+    "SpeedButton1", {344, 8, 233, 57}, "Ir a la web de Dalmo (Rivesca)"};
 
 // The scale lists' items, in their order, not sorted; the destination list
 // adds "?", which asks for the second model's scale.
@@ -59,8 +59,7 @@ inline constexpr Button kBitBtn1{"BitBtn1", {360, 88, 89, 25}, "Calcular", "calc
 inline constexpr Button kBitBtn2{"BitBtn2", {472, 88, 89, 25}, "Borrar", "borrar"};
 
 // The controls in the tab order, which is also their order down the page.
-inline constexpr std::array<const Field*, 4> kFields = {&kComboBox1, &kComboBox2, &kEdit1,
-                                                        &kEdit2};
+inline constexpr std::array<const Field*, 4> kFields = {&kComboBox1, &kComboBox2, &kEdit1, &kEdit2};
 inline constexpr std::array<const Button*, 2> kButtons = {&kBitBtn1, &kBitBtn2};
 inline constexpr std::array<const Text*, 4> kCaptions = {&kLabel1, &kLabel2, &kLabel3, &kLabel4};
 

@@ -34,9 +34,9 @@
 #include "ui/widgets/windows1252.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
+#include "ui/windows/design_qt.h"
 #include "ui/windows/error_dialog.h"
 #include "ui/windows/fault_reporter.h"
-#include "ui/windows/design_qt.h"
 
 TForm1* Form1 = nullptr;
 
@@ -161,8 +161,8 @@ TForm1::TForm1(talvira::FaultReporter& faults, QWidget* parent)
 
 void TForm1::CreateControls(QWidget* client) {
   Image1 = new QLabel(client);
-  talvira::ShowSharpPicture(*Image1,
-                            QStringLiteral(":/talvira/%1.jpg").arg(ToQString(design::kImage1.file)));
+  talvira::ShowSharpPicture(
+      *Image1, QStringLiteral(":/talvira/%1.jpg").arg(ToQString(design::kImage1.file)));
   Image1->move(design::kImage1.place.left, design::kImage1.place.top);
   Image1->adjustSize();
   Image1->setAccessibleName(

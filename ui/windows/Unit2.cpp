@@ -31,8 +31,8 @@ void TForm2::CreateControls() {
   Image1->setObjectName(ToQString(design::kImage1.name));
   Image1->setGeometry(talvira::ToQRect(design::kImage1.place));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  talvira::ShowSharpPicture(*Image1,
-                            QStringLiteral(":/talvira/%1.jpg").arg(ToQString(design::kImage1.file)));
+  talvira::ShowSharpPicture(
+      *Image1, QStringLiteral(":/talvira/%1.jpg").arg(ToQString(design::kImage1.file)));
   Image1->setAccessibleName(QStringLiteral("Rótulo: Dalmo (Rivesca), modelismo a escala"));
 
   Label1 = CreateLabel(design::kLabel1);

@@ -55,9 +55,8 @@ std::string Menu(const main_window::Menu& menu) {
 // combobox with its listbox).
 std::string Field(const main_window::Field& field) {
   const std::string name(field.name);
-  const std::string typing =
-      " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\"" +
-      Attribute("value", field.text);
+  const std::string typing = " autocomplete=\"off\" autocapitalize=\"off\" spellcheck=\"false\"" +
+                             Attribute("value", field.text);
   if (field.items.empty()) {
     return "<input class=\"edit\"" + Attribute("id", name) +
            Attribute("aria-labelledby", field.caption->name) + typing + ">\n";
@@ -123,8 +122,8 @@ std::string Dialog(std::string_view id, std::string_view caption, std::string_vi
                    const std::string& client) {
   const std::string title = std::string(id) + "-title";
   return "<dialog class=\"box info\"" + Attribute("id", id) + Attribute("aria-labelledby", title) +
-         " data-keep-open-on-escape" + std::string(more) +
-         ">\n<div class=\"titlebar\"><span" + Attribute("id", title) + ">" + Escaped(caption) +
+         " data-keep-open-on-escape" + std::string(more) + ">\n<div class=\"titlebar\"><span" +
+         Attribute("id", title) + ">" + Escaped(caption) +
          "</span><span class=\"close\" aria-hidden=\"true\"></span></div>\n<div "
          "class=\"client\">\n" +
          client + "</div>\n</dialog>\n";
@@ -151,7 +150,8 @@ std::string MenuBarMarkup() {
 
 std::string MainClientMarkup(const Addresses& addresses) {
   const design::Picture& photo = main_window::kImage1;
-  std::string markup = Picture(photo.name, photo.file, "jpg", photo.size, " fetchpriority=\"high\"") + "\n";
+  std::string markup =
+      Picture(photo.name, photo.file, "jpg", photo.size, " fetchpriority=\"high\"") + "\n";
   for (const design::Text* caption : main_window::kCaptions) {
     markup += "<span class=\"caption\"" + Attribute("id", caption->name) + ">" +
               Escaped(caption->text) + "</span>\n";

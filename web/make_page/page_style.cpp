@@ -45,8 +45,8 @@ std::string DialogStyle(std::string_view dialog, design::Size client,
     const std::string id = ById(DialogControlId(dialog, text.name));
     if (ContinuesHeading(texts, i)) {
       const design::Point heading = texts[i - 1]->place;
-      style += Rule(id, "position: absolute; " + At({text.place.left - heading.left,
-                                                     text.place.top - heading.top}));
+      style += Rule(id, "position: absolute; " +
+                            At({text.place.left - heading.left, text.place.top - heading.top}));
     } else {
       style += Rule(id, At(text.place));
     }
@@ -72,16 +72,16 @@ std::string WindowStyle() {
   }
   style += Rule(ById(main_window::kSpeedButton1.name), Placed(main_window::kSpeedButton1.place));
   for (const main_window::Field* field : main_window::kFields) {
-    const std::string box = field->items.empty() ? std::string(field->name)
-                                                 : std::string(field->name) + "-box";
+    const std::string box =
+        field->items.empty() ? std::string(field->name) : std::string(field->name) + "-box";
     style += Rule(ById(box), Placed(field->place));
   }
   for (const design::Button* button : main_window::kButtons) {
     style += Rule(ById(button->name), Placed(button->place));
   }
   const design::Rect banner = about::kImage1.place;
-  style += Rule(ById(DialogControlId(kAboutBoxId, about::kImage1.name)),
-                At({banner.left, banner.top}));
+  style +=
+      Rule(ById(DialogControlId(kAboutBoxId, about::kImage1.name)), At({banner.left, banner.top}));
   style += DialogStyle(kAboutBoxId, about::kClientSize, about::kTexts, about::kButton1);
   style += DialogStyle(kHelpWindowId, help::kClientSize, help::kTexts, help::kButton1);
   return style + "}\n";
