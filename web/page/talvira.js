@@ -5,7 +5,6 @@
 
 (() => {
   const $ = (id) => document.getElementById(id);
-  const scales = ["1/144", "1/100", "1/72", "1/48", "1/35", "1/32", "1/24", "1/1"];
   const webPage = $("SpeedButton1").href;
 
   // ---- the four fields, in the core's order (ComboBox1, ComboBox2, Edit1, Edit2)
@@ -98,13 +97,14 @@
     }
   }
 
-  // The Help window stands at its own place, not centred.
+  // The Help window stands at its own place (its data-left and data-top),
+  // not centred.
   function placeHelp(dialog) {
     // Moved in as far as it must to stay on a small screen.
-    const at = (place, room) => Math.max(0, Math.min(place, room));
+    const at = (place, room) => Math.max(0, Math.min(Number(place), room));
     dialog.style.margin = "0";
-    dialog.style.left = at(19, document.documentElement.clientWidth - dialog.offsetWidth) + "px";
-    dialog.style.top = at(168, window.innerHeight - dialog.offsetHeight) + "px";
+    dialog.style.left = at(dialog.dataset.left, document.documentElement.clientWidth - dialog.offsetWidth) + "px";
+    dialog.style.top = at(dialog.dataset.top, window.innerHeight - dialog.offsetHeight) + "px";
   }
 
   // ---- the commands, through the core
@@ -188,18 +188,12 @@
     setTimeout(() => location.replace("about:blank"), 100);
   }
 
-  // ---- the lists (WAI-ARIA combobox with a listbox popup)
-  function setUpList(input, items) {
+  // ---- the lists (WAI-ARIA combobox with a listbox popup), their items
+  // in the markup
+  function setUpList(input) {
     const list = $(input.getAttribute("aria-controls"));
-    items.forEach((item, index) => {
-      const option = document.createElement("li");
-      option.role = "option";
-      option.id = input.id + "-" + index;
-      option.textContent = item;
-      option.setAttribute("aria-selected", "false");
-      list.append(option);
-    });
     const options = [...list.children];
+    const items = options.map((option) => option.textContent);
     let active = -1;
 
     function highlight(index) {
@@ -463,8 +457,8 @@
   $("BitBtn1").addEventListener("click", () => run("calcular"));
   $("BitBtn2").addEventListener("click", () => run("borrar"));
 
-  setUpList(fields[0], scales);
-  setUpList(fields[1], scales.concat("?"));
+  setUpList(fields[0]);
+  setUpList(fields[1]);
   fields[0].focus();
 
   // Compiled at once: the module travels inside talvira_core.js.

@@ -1,7 +1,8 @@
-// The rest of what the user meets: the browser's decimal symbol, the About
-// box and its links, the Help window, the keyboard alone, a phone's screen,
-// the exit, no network after the first visit, a new version taking over,
-// the window's design at 100 %, and axe-core's audit.
+// The rest of what the user meets: the content security policy, the
+// browser's decimal symbol, the About box and its links, the Help window,
+// the keyboard alone, a phone's screen, the exit, no network after the
+// first visit, a new version taking over, the window's design at 100 %, and
+// axe-core's audit.
 import assert from "node:assert/strict";
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -78,6 +79,40 @@ for (const name of browserNames) {
         });
         await page.close();
       }
+    });
+
+    test("the page runs under its content security policy and nothing it does is refused", async () => {
+      const page = await ui.open(browser, site.url, { width: 1024, height: 768 });
+      const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
+      assert.equal(policy, "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'");
+      // Each list open, each menu, each dialog, a command with its error
+      // dialog, and a screen narrower than the window.
+      for (const list of [ui.scale1, ui.scale2]) {
+        await page.click(list);
+        await page.keyboard.down("Alt");
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.up("Alt");
+        await page.keyboard.press("Escape");
+      }
+      for (const [menuName, item] of [["Ayuda", "Acerca de"], ["Ayuda", "Ayuda del Talvira"]]) {
+        await choose(page, menuName, item);
+        await page.waitForSelector("dialog[open]");
+        await page.keyboard.press("Enter");
+        await page.waitForSelector("dialog[open]", { hidden: true });
+      }
+      await ui.fill(page, ["1/72", "?", "abc", "0"]);
+      await page.click(ui.calcular);
+      await page.waitForSelector("dialog[open]");
+      await page.keyboard.press("Enter");
+      await page.click(ui.borrar);
+      await page.setViewport({ width: 360, height: 640 });
+      await page.waitForFunction(() => document.documentElement.style.getPropertyValue("--fit") !== "1");
+      assert.deepEqual(await ui.refused(page), []);
+      // The policy is in force: a style attribute is refused.
+      await page.evaluate(() => document.body.insertAdjacentHTML("beforeend", '<i style="color: red"></i>'));
+      await page.waitForFunction(() => window.refusedByPolicy.length > 0);
+      assert.match((await ui.refused(page))[0], /^style-src-attr inline /);
+      await page.close();
     });
 
     test("a Spanish browser reads and writes the decimal comma", async () => {
