@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "testing/ui/event_counter.h"
 #include "testing/ui/theme_palettes.h"
 #include "testing/ui/try_verify.h"
 #include "ui/desktop/window_fonts.h"
@@ -43,9 +44,12 @@ void Focused(QLineEdit& field, int cursor) {
   field.setCursorPosition(cursor);
 }
 
-// What the screen shows of the field, after the event loop has had its turn.
+// What the screen shows of the field once it has painted all that was asked
+// of it (a null picture if it never ends).
 QImage OnScreen(QLineEdit& field) {
-  QTest::qWait(60);
+  if (!talvira::testing::Settled(talvira::testing::EventCounter(&field, QEvent::Paint))) {
+    return {};
+  }
   QWidget* window = field.window();
   const QPoint at = field.mapTo(window, QPoint(0, 0));
   return window->screen()

@@ -31,18 +31,34 @@ bool TextField::TakesTheBlink() const {
   return ticks_->Found();
 }
 
+// Whether `event` leaves what QLineEdit paints as it was: the pointer passing
+// over the field, a question from the input method, a tooltip's question,
+// and a dynamic property set or cleared. A style sets its own properties on
+// the field while it paints it (Windows' default style marks every painting
+// of a line edit so), and a style sheet reads a property anew only when the
+// field is polished again, which comes as an event of its own.
+bool TextField::ChangesNothingShown(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::MouseMove:
+      return static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton;
+    case QEvent::HoverMove:
+    case QEvent::Paint:
+    case QEvent::InputMethodQuery:
+    case QEvent::ToolTip:
+    case QEvent::DynamicPropertyChange:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool TextField::event(QEvent* event) {
-  // Whatever reaches the field may change what QLineEdit paints: the next
-  // tick goes to QLineEdit, and its painting is taken as it comes. The
-  // pointer passing over the field, and a question from the input method,
-  // change nothing.
-  const auto type = event->type();
-  const bool passing =
-      (type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) ||
-      type == QEvent::HoverMove || type == QEvent::Paint || type == QEvent::InputMethodQuery;
-  if (passing) {
+  // Whatever else reaches the field may change what QLineEdit paints: the
+  // next tick goes to QLineEdit, and its painting is taken as it comes.
+  if (ChangesNothingShown(*event)) {
     return QLineEdit::event(event);
   }
+  const auto type = event->type();
   Forget();
   if (type == QEvent::FocusIn) {
     unfocused_known_ = shown_known_ && !look_.focused;
@@ -83,6 +99,7 @@ TextField::Look TextField::CurrentLook() const {
   look.frame = hasFrame();
   look.alignment = static_cast<int>(alignment());
   look.echo = static_cast<int>(echoMode());
+  look.move_style = static_cast<int>(cursorMoveStyle());
   look.margins = textMargins();
   look.placeholder = placeholderText();
   look.size = size();

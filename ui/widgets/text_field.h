@@ -7,9 +7,11 @@
 // core busy. This field leaves all of its painting to QLineEdit, and keeps
 // what QLineEdit painted on the screen in both phases of the blink: once it
 // has both, it takes QLineEdit's blink ticks and shows each phase again from
-// its copy. Anything else that reaches the field, and every repaint it did
-// not ask for itself, goes to QLineEdit as it is, and the copies are taken
-// anew from what QLineEdit then paints. Two exceptions spare QLineEdit a
+// its copy. Any event that reaches the field and may change what it shows,
+// every repaint it did not ask for itself, and any change of what its
+// picture depends on that comes with no event (read again at each tick),
+// goes to QLineEdit as it is, and the copies are taken anew from what
+// QLineEdit then paints. Two exceptions spare QLineEdit a
 // painting that shows nothing new: the repaint of the caret at a key's
 // release, which shows what the key's press left; and the first blink after
 // the focus came, whose caret-less phase is the picture from before the
@@ -61,6 +63,7 @@ class TextField : public QLineEdit {
     bool frame = false;
     int alignment = 0;
     int echo = 0;
+    int move_style = 0;  // set with no event: the caret's shape and place
     QMargins margins;
     QString placeholder;
     QSize size;
@@ -79,6 +82,7 @@ class TextField : public QLineEdit {
   // Where a key stands between its press and its release.
   enum class Key { kNone, kPressed, kPressShown, kReleased };
 
+  static bool ChangesNothingShown(const QEvent& event);
   Look CurrentLook() const;
   bool TakeTick();
   void Forget();
