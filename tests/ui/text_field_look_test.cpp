@@ -201,7 +201,11 @@ void TestTextFieldLook::looksAsQLineEdit_data() {
       {"field style sheet", LongText(), [end](QLineEdit& f, QWidget&) { Focused(f, end - 4); },
        QString(), QString(), sheet},
   };
-  for (const char* style : {"Fusion", "Windows"}) {
+  // Windows' default style where Qt ships it (on Windows), first.
+  for (const char* style : {"windowsvista", "Fusion", "Windows"}) {
+    if (!QStyleFactory::keys().contains(QLatin1String(style), Qt::CaseInsensitive)) {
+      continue;
+    }
     for (const bool dark : {false, true}) {
       for (const Case& c : cases) {
         QTest::addRow("%s, %s, %s", style, dark ? "dark" : "light", c.name)
