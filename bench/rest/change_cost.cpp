@@ -154,11 +154,16 @@ int main(int argc, char* argv[]) {
   if (argc > 2) {
     sizes = {std::atoi(argv[2])};
   }
+  // A third argument measures the change of that name alone.
+  const std::string only = argc > 3 ? argv[3] : "";
   for (const int megabytes : sizes) {
     const QString text = LongText(megabytes);
     // Long enough for the change, its painting and the blink's first turns.
     const int settle_ms = megabytes < 10 ? 2500 : 10000;
     for (const Change& change : changes) {
+      if (!only.empty() && only != change.name) {
+        continue;
+      }
       std::vector<double> cpu[2];
       std::vector<double> memory[2];
       for (int round = 0; round < rounds; ++round) {

@@ -275,6 +275,17 @@ void TestTextField::blinkShowsQLineEditsTwoPhases_data() {
   // Where the text turns from Hebrew to digits, the caret's mark of
   // direction follows the move style, which changes with no event and no
   // repaint: the next blink shows the new caret.
+  // The focus goes to the button and comes back by Tab, which selects the
+  // text with the caret where it stood.
+  const AtRest tab_back = [](QLineEdit& f) {
+    auto* button = f.window()->findChild<QPushButton*>();
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Tab);
+  };
+  QTest::newRow("focused again by Tab")
+      << false << QStringLiteral("1234567890123456789012345") << 25 << QString() << tab_back;
+  QTest::newRow("focused again by Tab, dark") << true << QStringLiteral("1/72") << 4 << QString()
+                                              << tab_back;
   QTest::newRow("cursor move style changed at rest")
       << false << hebrew << 10 << QString()
       << AtRest([](QLineEdit& f) { f.setCursorMoveStyle(Qt::VisualMoveStyle); });
