@@ -10,8 +10,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QString>
 #include <QStyleHints>
@@ -51,7 +51,7 @@ double SpinWatchingMemory(int milliseconds) {
 
 // Digits, as a pasted number is.
 QString LongText(int megabytes) {
-  return QString(megabytes * 1000 * 1000, QLatin1Char('7'));
+  return QString(qsizetype{megabytes} * 1000 * 1000, QLatin1Char('7'));
 }
 
 // A key pressed and released as a user types it: each in its own turn of

@@ -133,9 +133,10 @@ int AtRest() {
   const double cpu = CpuSeconds() - cpu_before;
   const double wall = WallSeconds() - wall_before;
   const double share = cpu / wall;
-  std::printf("%d blink ticks in %.2f s: %.3f s of processor time, %.3f %% of one core"
-              " (at most %.1f %%); %d property changes on the field\n",
-              kTicks, wall, cpu, 100.0 * share, 100.0 * kMostShareOfACore, properties.Count());
+  std::printf(
+      "%d blink ticks in %.2f s: %.3f s of processor time, %.3f %% of one core"
+      " (at most %.1f %%); %d property changes on the field\n",
+      kTicks, wall, cpu, 100.0 * share, 100.0 * kMostShareOfACore, properties.Count());
   if (!ticked) {
     std::printf("FAIL: the caret stopped blinking\n");
     return 1;

@@ -284,8 +284,8 @@ void TestTextField::blinkShowsQLineEditsTwoPhases_data() {
   };
   QTest::newRow("focused again by Tab")
       << false << QStringLiteral("1234567890123456789012345") << 25 << QString() << tab_back;
-  QTest::newRow("focused again by Tab, dark") << true << QStringLiteral("1/72") << 4 << QString()
-                                              << tab_back;
+  QTest::newRow("focused again by Tab, dark")
+      << true << QStringLiteral("1/72") << 4 << QString() << tab_back;
   QTest::newRow("cursor move style changed at rest")
       << false << hebrew << 10 << QString()
       << AtRest([](QLineEdit& f) { f.setCursorMoveStyle(Qt::VisualMoveStyle); });

@@ -310,8 +310,7 @@ bool TextField::CaretAgain(const Picture& shown, Picture& other) {
   if (!caret_.known || caret_.text != text_version_ || caret_.cursor != cursorPosition() ||
       caret_.move_style != static_cast<int>(cursorMoveStyle()) ||
       caret_.cursor_rect != cursorRect() || caret_.at != shown.at ||
-      caret_.to_device != shown.to_device ||
-      caret_.difference.format() != shown.pixels.format() ||
+      caret_.to_device != shown.to_device || caret_.difference.format() != shown.pixels.format() ||
       caret_.difference.size() != shown.pixels.size() || caret_.font != font() ||
       caret_.text_area != TextArea()) {
     return false;
