@@ -1,9 +1,12 @@
-// What the page's script calls: the two commands on the page's fields, and
-// the decimal symbol of the browser's language.
+// What the page's script calls: the two commands on the page's fields, each
+// returning what the live region then says, and the decimal symbol of the
+// browser's language.
 #include <emscripten.h>
 
 #include <exception>
+#include <string>
 
+#include "core/command_announcement.h"
 #include "core/converter.h"
 #include "core/faults.h"
 #include "core/number_format.h"
@@ -23,27 +26,34 @@ talvira::Converter& PageConverter() {
 // A fault that leaves a command ends it where it arose and goes to the fault
 // report; the page goes on. The core computes in software, so no unit is
 // left with a pending condition to clear.
+// Returns the announcement of the command's outcome, UTF-8, kept until the
+// next command; a fault has written nothing to tell, so it gives "".
 template <class Command>
-void RunCommand(Command command) {
+const char* RunCommand(Command command) {
+  static std::string announcement;
+  announcement.clear();
   try {
-    command();
+    const talvira::CommandOutcome outcome = command();
+    announcement = talvira::AnnouncementText(
+        outcome.kind, talvira::web::Windows1252ToUtf8(outcome.text), talvira::web::FieldCaption);
   } catch (const talvira::Exception& fault) {
     talvira::web::ShowFaultReport(fault.what());
   } catch (const std::exception& fault) {
     talvira::web::ShowFaultReport(fault.what());
   }
+  return announcement.c_str();
 }
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void talvira_calcular() {
-  RunCommand([] { PageConverter().Calcular(); });
+EMSCRIPTEN_KEEPALIVE const char* talvira_calcular() {
+  return RunCommand([] { return PageConverter().Calcular(); });
 }
 
-EMSCRIPTEN_KEEPALIVE void talvira_borrar_todo() {
-  RunCommand([] { PageConverter().BorrarTodo(); });
+EMSCRIPTEN_KEEPALIVE const char* talvira_borrar_todo() {
+  return RunCommand([] { return PageConverter().BorrarTodo(); });
 }
 
 // The one place where the page's decimal symbol reaches the core. `symbol`
