@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "core/faults.h"
 
 namespace talvira {
 namespace {
@@ -22,15 +21,6 @@ void CancelMouseMode() {
 
 }  // namespace
 
-std::string WithFullStop(std::string_view message) {
-  std::string text(message);
-  constexpr unsigned char kFullStop = '.';
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > kFullStop) {
-    text.push_back('.');
-  }
-  return text;
-}
-
 void ReportFault(QWidget* owner, const std::exception_ptr& fault) noexcept {
   if (!fault) {
     return;
@@ -39,8 +29,6 @@ void ReportFault(QWidget* owner, const std::exception_ptr& fault) noexcept {
     CancelMouseMode();
     try {
       std::rethrow_exception(fault);
-    } catch (const Exception& caught) {
-      ShowFaultReport(caught.what(), owner);
     } catch (const std::exception& caught) {
       ShowFaultReport(caught.what(), owner);
     } catch (...) {

@@ -5,10 +5,9 @@
 #include <exception>
 
 #include "core/converter.h"
-#include "core/faults.h"
 #include "core/number_format.h"
+#include "core/windows1252.h"
 #include "web/page_fields.h"
-#include "web/windows1252.h"
 
 namespace {
 
@@ -27,8 +26,6 @@ template <class Command>
 void RunCommand(Command command) {
   try {
     command();
-  } catch (const talvira::Exception& fault) {
-    talvira::web::ShowFaultReport(fault.what());
   } catch (const std::exception& fault) {
     talvira::web::ShowFaultReport(fault.what());
   }
@@ -50,8 +47,8 @@ EMSCRIPTEN_KEEPALIVE void talvira_borrar_todo() {
 // is the character the browser's language writes, or 0 when that is not one
 // character; one that Windows-1252 has no byte for gives the full stop too.
 EMSCRIPTEN_KEEPALIVE void talvira_use_decimal_symbol(int symbol) {
-  const char byte = talvira::web::ToWindows1252Byte(static_cast<char32_t>(symbol));
-  const bool usable = symbol > 0 && byte != talvira::web::kUnrepresentableByte;
+  const char byte = talvira::Windows1252Byte(static_cast<char32_t>(symbol));
+  const bool usable = symbol > 0 && byte != talvira::kUnrepresentableByte;
   PageConverter().SetNumberFormat(usable ? talvira::NumberFormat(byte) : talvira::NumberFormat());
 }
 
