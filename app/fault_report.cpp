@@ -3,12 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
-
 namespace talvira {
 namespace {
-
-// The text for a fault that carries no message of its own.
-constexpr const char* kUnknownFault = "Unknown exception";
 
 void CancelMouseMode() {
   if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr) {
@@ -32,7 +28,7 @@ void ReportFault(QWidget* owner, const std::exception_ptr& fault) noexcept {
     } catch (const std::exception& caught) {
       ShowFaultReport(caught.what(), owner);
     } catch (...) {
-      ShowFaultReport(kUnknownFault, owner);
+      ShowFaultReport(kUnknownFaultMessage, owner);
     }
   } catch (...) {
     // A fault while reporting a fault has nowhere left to go; the loop

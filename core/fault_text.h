@@ -7,6 +7,9 @@
 
 namespace talvira {
 
+// The fault report's text for a fault that carries no message of its own.
+inline constexpr const char* kUnknownFaultMessage = "Unknown exception";
+
 // The fault's message with a "." appended when the message is not empty and
 // its last byte, unsigned, is above "." (0x2E).
 //   "Floating point overflow" -> "Floating point overflow."

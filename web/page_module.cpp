@@ -1,13 +1,18 @@
-// What the page's script calls: the two commands on the page's fields, and
-// the decimal symbol of the browser's language.
+// What the page's script calls: the two commands on the page's fields, the
+// fault report for a fault they left uncaught, and the decimal symbol of the
+// browser's language.
 #include <emscripten.h>
 
+#include <cstddef>
 #include <exception>
+#include <string_view>
 
 #include "core/converter.h"
+#include "core/fault_text.h"
 #include "core/number_format.h"
 #include "core/windows1252.h"
 #include "web/page_fields.h"
+#include "web/windows1252.h"
 
 namespace {
 
@@ -28,6 +33,8 @@ void RunCommand(Command command) {
     command();
   } catch (const std::exception& fault) {
     talvira::web::ShowFaultReport(fault.what());
+  } catch (...) {
+    talvira::web::ShowFaultReport(talvira::kUnknownFaultMessage);
   }
 }
 
@@ -41,6 +48,13 @@ EMSCRIPTEN_KEEPALIVE void talvira_calcular() {
 
 EMSCRIPTEN_KEEPALIVE void talvira_borrar_todo() {
   RunCommand([] { PageConverter().BorrarTodo(); });
+}
+
+// The fault report for a fault that the commands did not catch (a trap of
+// the module, a fault of the page's side): `message` is UTF-8.
+EMSCRIPTEN_KEEPALIVE void talvira_report_fault(const char* message, int length) {
+  talvira::web::ShowFaultReport(
+      talvira::web::Utf8ToWindows1252(std::string_view(message, static_cast<std::size_t>(length))));
 }
 
 // The one place where the page's decimal symbol reaches the core. `symbol`
