@@ -33,6 +33,7 @@ function encodingFor(request, file) {
 export async function serve(root, { compress = true, port = 0 } = {}) {
   // Each file is compressed once per version of it, as a host keeps it.
   const compressed = new Map();
+  let bytesSent = 0;
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, "http://x").pathname;
     const file = join(root, normalize(path.endsWith("/") ? path + "index.html" : path));
@@ -57,6 +58,7 @@ export async function serve(root, { compress = true, port = 0 } = {}) {
       }
       response.writeHead(200, headers);
       response.end(sent);
+      bytesSent += sent.length;
     } catch {
       response.writeHead(404).end();
     }
@@ -64,6 +66,8 @@ export async function serve(root, { compress = true, port = 0 } = {}) {
   await new Promise((resolve) => server.listen(port, "127.0.0.1", resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    // The bodies sent so far, as they went (compressed or not).
+    bytesSent: () => bytesSent,
     // Gone at once, open connections too, as a server that is switched off.
     close: () => {
       server.close();

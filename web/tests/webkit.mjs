@@ -107,7 +107,7 @@ class WebKitElement {
     return this.page.evaluate(fn, this, ...args);
   }
   $$eval(selector, fn) {
-    return this.page.evaluate(`(el) => (${fn})([...el.querySelectorAll(${JSON.stringify(selector)})])`, this);
+    return this.page.call_(`(el) => (${fn})([...el.querySelectorAll(${JSON.stringify(selector)})])`, this);
   }
   focus() {
     return this.evaluate((el) => el.focus());
@@ -161,10 +161,14 @@ class WebKitPage {
   async url() {
     return this.call("GET", "/url");
   }
-  // A function (or an expression) run in the page with the arguments given,
-  // awaited there.
-  async evaluate(fn, ...args) {
-    const body = typeof fn === "function" ? `(${fn})` : `(() => (${fn}))`;
+  // A function run in the page with the arguments given, awaited there; or
+  // a script, run for what it does.
+  evaluate(fn, ...args) {
+    return typeof fn === "function" ? this.call_(String(fn), ...args) : this.call_(`() => { ${fn}\n}`);
+  }
+  // The function whose source is `source`, run in the page.
+  async call_(source, ...args) {
+    const body = `(${source})`;
     const script = `const done = arguments[arguments.length - 1];
       Promise.resolve().then(() => ${body}(...[...arguments].slice(0, -1)))
         .then((value) => done({ value }), (error) => done({ error: String(error && error.stack || error) }));`;
@@ -212,21 +216,28 @@ class WebKitPage {
   }
   async $$eval(selector, fn) {
     const elements = await this.elements(selector, true);
-    return this.evaluate(`(...all) => (${fn})(all)`, ...elements);
+    return this.call_(`(...all) => (${fn})(all)`, ...elements);
   }
   // A press and release at the middle of the element, as a person's.
-  // At the viewport's point, so that a click on a control behind a modal
-  // dialog lands where a person's would (WebDriver refuses an element
-  // another covers).
+  // A press and release at the middle of the element, as WebKit places it;
+  // at the viewport's point where WebDriver refuses an element another
+  // covers (a control behind a modal dialog), so that the press lands where
+  // a person's would.
   async pointer(element, pointerType) {
-    const [x, y] = await element.evaluate((el) => {
-      el.scrollIntoView({ block: "nearest", inline: "nearest" });
-      const r = el.getBoundingClientRect();
-      return [Math.floor(r.left + r.width / 2), Math.floor(r.top + r.height / 2)];
-    });
-    await this.call("POST", "/actions", { actions: [{ type: "pointer", id: pointerType, parameters: { pointerType },
-      actions: [{ type: "pointerMove", origin: "viewport", x, y },
-        { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }] }] });
+    const press = (move) => this.call("POST", "/actions", { actions: [{ type: "pointer", id: pointerType,
+      parameters: { pointerType }, actions: [move, { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }] }] });
+    try {
+      await press({ type: "pointerMove", origin: element.toJSON(), x: 0, y: 0 });
+    } catch (error) {
+      if (!/not interactable|intercepted/.test(error.message)) {
+        throw error;
+      }
+      const [x, y] = await element.evaluate((el) => {
+        const r = el.getBoundingClientRect();
+        return [Math.floor(r.left + r.width / 2), Math.floor(r.top + r.height / 2)];
+      });
+      await press({ type: "pointerMove", origin: "viewport", x, y });
+    }
   }
   async click(selector) {
     await this.pointer(await this.waitForSelector(selector), "mouse");
@@ -244,16 +255,24 @@ class WebKitPage {
     if (!this.closed) {
       this.closed = true;
       await this.call("DELETE", "").catch(() => {});
+      this.driver.stop();
       this.listeners.close.forEach((listener) => listener());
     }
   }
 }
 
-class WebKitBrowser {
+// One WebKitWebDriver, which runs one session at a time: one per page.
+class WebKitDriver {
   constructor(port, process) {
     this.base = `http://127.0.0.1:${port}`;
     this.process = process;
-    this.pages = [];
+  }
+  static async start(env) {
+    const port = await freePort();
+    const process = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], { stdio: "ignore", env });
+    const driver = new WebKitDriver(port, process);
+    await until(() => driver.call("GET", "/status").then(() => true, () => false), 10000, "WebKitWebDriver");
+    return driver;
   }
   async call(method, path, body) {
     const response = await fetch(this.base + path, { method, headers: { "Content-Type": "application/json" },
@@ -264,11 +283,22 @@ class WebKitBrowser {
     }
     return value;
   }
+  stop() {
+    this.process.kill();
+  }
+}
+
+class WebKitBrowser {
+  constructor(env) {
+    this.env = env;
+    this.pages = [];
+  }
   async newPage() {
-    const { sessionId } = await this.call("POST", "/session", { capabilities: { alwaysMatch: {
+    const driver = await WebKitDriver.start(this.env);
+    const { sessionId } = await driver.call("POST", "/session", { capabilities: { alwaysMatch: {
       browserName: "MiniBrowser",
       "webkitgtk:browserOptions": { binary: miniBrowser, args: ["--automation"] } } } });
-    const page = new WebKitPage(this, sessionId);
+    const page = new WebKitPage(driver, sessionId);
     this.pages.push(page);
     return page;
   }
@@ -278,15 +308,9 @@ class WebKitBrowser {
   }
   async close() {
     await Promise.all(this.pages.map((page) => page.close()));
-    this.process.kill();
   }
 }
 
 export async function launchWebKit({ language }) {
-  const port = await freePort();
-  const driver = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"],
-    { stdio: "ignore", env: localeEnvironment(language) });
-  const browser = new WebKitBrowser(port, driver);
-  await until(() => browser.call("GET", "/status").then(() => true, () => false), 10000, "WebKitWebDriver");
-  return browser;
+  return new WebKitBrowser(localeEnvironment(language));
 }
