@@ -47,7 +47,7 @@ end_process_tree() {
         killed=1
       fi
       [ "$killed" -eq 0 ] || kill -KILL "${known[@]}" 2>/dev/null || true
-      sleep 0.2
+      sleep 0.2  # the poll interval of this wait
     done
   fi
   wait "$root" 2>/dev/null || true
