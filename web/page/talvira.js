@@ -133,6 +133,20 @@
     },
   };
 
+  // The module (talvira_core.wasm) is compiled while it streams in, from the
+  // address of this build's version, as this script's own address gives it;
+  // asked for here, so that it compiles while the rest of the page is set up.
+  const version = new URL(document.currentScript.src).search;
+  TalviraCore({ page, locateFile: (file) => file + version }).then((module) => {
+    core = module;
+    readDecimalSymbolAfterPaint();
+    window.addEventListener("languagechange", () => {
+      decimalSymbolRead = false;
+      readDecimalSymbol();
+    });
+    document.documentElement.dataset.ready = "";
+  });
+
   function finish() {
     const text = announcement(writes, errorShown || writes.length === fields.length);
     if (text) {
@@ -522,19 +536,6 @@
   setUpList(fields[0], scales);
   setUpList(fields[1], scales.concat("?"));
   fields[0].focus();
-
-  // The module (talvira_core.wasm) is compiled while it streams in, from the
-  // address of this build's version, as this script's own address gives it.
-  const version = new URL(document.currentScript.src).search;
-  TalviraCore({ page, locateFile: (file) => file + version }).then((module) => {
-    core = module;
-    readDecimalSymbolAfterPaint();
-    window.addEventListener("languagechange", () => {
-      decimalSymbolRead = false;
-      readDecimalSymbol();
-    });
-    document.documentElement.dataset.ready = "";
-  });
 
   // Once the page is up, so that its own files come first. The worker keeps
   // the pictures of this screen's density.
