@@ -22,11 +22,30 @@ function density() {
   return PICTURES[asked] ? asked : 1;
 }
 
+// The page of this version. Checked with the server, the first visit's page
+// comes back as "not modified", so that it travels once; but a host may
+// date a new page as the old one (a build that dates every file alike
+// does), and "not modified" would then give the old page: one that does not
+// name this version's files is fetched again, whole.
+async function thisVersionsPage() {
+  const checked = await fetch(new Request(PAGE, { cache: "no-cache" }));
+  if (checked.ok && (await checked.clone().text()).includes("?v=" + VERSION)) {
+    return checked;
+  }
+  return fetch(new Request(PAGE, { cache: "reload" }));
+}
+
 self.addEventListener("install", (event) => {
-  // Checked with the server, so that a version never mixes with files of
-  // another; what the first visit has just fetched comes back as "not modified".
-  const fresh = [PAGE, ...FILES, ...PICTURES[density()]].map((file) => new Request(file, { cache: "no-cache" }));
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
+  // Every other file has the version in its address, so that "not modified"
+  // is always this version's file.
+  const files = [...FILES, ...PICTURES[density()]].map((file) => new Request(file, { cache: "no-cache" }));
+  event.waitUntil(caches.open(CACHE).then(async (cache) => {
+    const page = await thisVersionsPage();
+    if (!page.ok) {
+      throw new Error(`${PAGE}: ${page.status}`);
+    }
+    await Promise.all([cache.put(PAGE, page), cache.addAll(files)]);
+  }).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

@@ -3,7 +3,7 @@
 // the exit, no network after the first visit, a new version taking over,
 // the window's design at 100 %, and axe-core's audit.
 import assert from "node:assert/strict";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { createRequire } from "node:module";
@@ -313,17 +313,19 @@ for (const name of browserNames) {
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
         // The next build: its page, style and script changed, and its version
         // wherever the old one was written.
+        const dates = Object.fromEntries(["index.html", "talvira.css", "talvira.js"]
+          .map((file) => [file, statSync(join(root, file)).mtime]));
         const edit = (file, change) => writeFileSync(join(root, file), change(readFileSync(join(root, file), "utf8")));
         const old = /const VERSION = "(\w+)"/.exec(readFileSync(join(root, "sw.js"), "utf8"))[1];
         edit("index.html", (html) => html.replaceAll(old, "next").replace("<title>Talvira</title>", "<title>Talvira next</title>"));
         edit("sw.js", (worker) => worker.replaceAll(old, "next"));
         appendFileSync(join(root, "talvira.css"), "\n#Label1 { color: rgb(1, 2, 3); }\n");
         appendFileSync(join(root, "talvira.js"), "\ndocument.documentElement.dataset.build = \"next\";\n");
-        // Dated later, as a deploy some time after the visit is: the
-        // server's dates have whole seconds.
-        const later = new Date(Date.now() + 10000);
-        for (const file of ["index.html", "sw.js", "talvira.css", "talvira.js"]) {
-          utimesSync(join(root, file), later, later);
+        // Dated as the old files, as a build that dates every file alike
+        // makes them, or a host that serves one date for all: only sw.js,
+        // which the browser checks with the server itself, tells the change.
+        for (const file of ["index.html", "talvira.css", "talvira.js"]) {
+          utimesSync(join(root, file), dates[file], dates[file]);
         }
         await page.reload();
         await page.waitForFunction(async () => {
