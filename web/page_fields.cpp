@@ -11,8 +11,11 @@
 // The page's side (page/talvira.js, Module.page). Texts cross as UTF-8, the
 // page's own encoder and decoder at its end.
 // NOLINTBEGIN: the script's bodies are JavaScript.
-EM_JS(char*, talvira_page_field_text, (int field, int* length), {
-  const bytes = new TextEncoder().encode(Module.page.fieldText(field));
+// A field's text (`caption` 0) or the caption beside it (1), copied into
+// the module's heap.
+EM_JS(char*, talvira_page_field_text, (int field, int caption, int* length), {
+  const text = caption ? Module.page.fieldCaption(field) : Module.page.fieldText(field);
+  const bytes = new TextEncoder().encode(text);
   const at = _malloc(bytes.length + 1);
   HEAPU8.set(bytes, at);
   HEAP32[length >> 2] = bytes.length;
@@ -43,13 +46,22 @@ int Length(const std::string& text) {
   return static_cast<int>(text.size());
 }
 
+// What the page hands over, UTF-8, freed here.
+std::string PageText(Field field, bool caption) {
+  int length = 0;
+  const std::unique_ptr<char, decltype(&std::free)> utf8(
+      talvira_page_field_text(Number(field), caption ? 1 : 0, &length), &std::free);
+  return {utf8.get(), static_cast<std::size_t>(length)};
+}
+
 }  // namespace
 
 std::string PageFields::Text(Field field) const {
-  int length = 0;
-  const std::unique_ptr<char, decltype(&std::free)> utf8(
-      talvira_page_field_text(Number(field), &length), &std::free);
-  return Utf8ToWindows1252(std::string_view(utf8.get(), static_cast<std::size_t>(length)));
+  return Utf8ToWindows1252(PageText(field, false));
+}
+
+std::string FieldCaption(Field field) {
+  return PageText(field, true);
 }
 
 void PageFields::SetText(Field field, std::string_view text) {

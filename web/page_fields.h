@@ -20,6 +20,9 @@ class PageFields final : public ConverterFields {
   void ShowErrorDialog(std::string_view message) override;
 };
 
+// The caption the page shows beside a field, UTF-8.
+std::string FieldCaption(Field field);
+
 // Shows the fault report for a fault that left a command.
 void ShowFaultReport(std::string_view message);
 

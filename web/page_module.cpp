@@ -1,12 +1,14 @@
-// What the page's script calls: the two commands on the page's fields, the
-// fault report for a fault they left uncaught, and the decimal symbol of the
-// browser's language.
+// What the page's script calls: the two commands on the page's fields, each
+// returning what the live region then says, the fault report for a fault
+// they left uncaught, and the decimal symbol of the browser's language.
 #include <emscripten.h>
 
 #include <cstddef>
 #include <exception>
+#include <string>
 #include <string_view>
 
+#include "core/command_announcement.h"
 #include "core/converter.h"
 #include "core/fault_text.h"
 #include "core/number_format.h"
@@ -27,27 +29,34 @@ talvira::Converter& PageConverter() {
 // A fault that leaves a command ends it where it arose and goes to the fault
 // report; the page goes on. The core computes in software, so no unit is
 // left with a pending condition to clear.
+// Returns the announcement of the command's outcome, UTF-8, kept until the
+// next command; a fault has written nothing to tell, so it gives "".
 template <class Command>
-void RunCommand(Command command) {
+const char* RunCommand(Command command) {
+  static std::string announcement;
+  announcement.clear();
   try {
-    command();
+    const talvira::CommandOutcome outcome = command();
+    announcement = talvira::AnnouncementText(
+        outcome.kind, talvira::web::Windows1252ToUtf8(outcome.text), talvira::web::FieldCaption);
   } catch (const std::exception& fault) {
     talvira::web::ShowFaultReport(fault.what());
   } catch (...) {
     talvira::web::ShowFaultReport(talvira::kUnknownFaultMessage);
   }
+  return announcement.c_str();
 }
 
 }  // namespace
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void talvira_calcular() {
-  RunCommand([] { PageConverter().Calcular(); });
+EMSCRIPTEN_KEEPALIVE const char* talvira_calcular() {
+  return RunCommand([] { return PageConverter().Calcular(); });
 }
 
-EMSCRIPTEN_KEEPALIVE void talvira_borrar_todo() {
-  RunCommand([] { PageConverter().BorrarTodo(); });
+EMSCRIPTEN_KEEPALIVE const char* talvira_borrar_todo() {
+  return RunCommand([] { return PageConverter().BorrarTodo(); });
 }
 
 // The fault report for a fault that the commands did not catch (a trap of

@@ -11,7 +11,7 @@ import tempfile
 import unittest
 
 ROOT = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else ".").resolve()
-TOP_LEVEL = ("app/", "bench/", "cmake/", "core/", "docs/", "fuzz/", "links/",
+TOP_LEVEL = ("app/", "bench/", "cmake/", "core/", "design/", "docs/", "fuzz/", "links/",
              "resources/", "scripts/", "testing/", "tests/", "tools/", "ui/",
              "web/", ".ci/")
 TOP_FILES = ("LICENSE", "CHANGELOG.md", "CMakeLists.txt", "CMakePresets.json",

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "testing/ui/modal_hook.h"
 #include "ui/windows/Unit2.h"
@@ -30,8 +31,9 @@ class InfoDialogTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<talvira::InfoDialog> form_;  // fresh for every test, so each sees a first showing
+  QPushButton* const* button1_ = nullptr;      // the window's own Button1 member
 
-  QPushButton* Button1() const { return form_->findChild<QPushButton*>("Button1"); }
+  QPushButton* Button1() const { return *button1_; }
 
  private slots:
   void initTestCase_data() {
@@ -50,9 +52,13 @@ class InfoDialogTest : public QObject {
   void init() {
     QFETCH_GLOBAL(Window, window);
     if (window == Window::kAboutBox) {
-      form_ = std::make_unique<TForm2>();
+      auto box = std::make_unique<TForm2>();
+      button1_ = &box->Button1;
+      form_ = std::move(box);
     } else {
-      form_ = std::make_unique<TForm3>();
+      auto help = std::make_unique<TForm3>();
+      button1_ = &help->Button1;
+      form_ = std::move(help);
     }
   }
 

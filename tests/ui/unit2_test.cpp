@@ -47,7 +47,25 @@ bool Active(QWidget& box) {
   });
 }
 
+// A control of the box, reached through its member: a row names the member
+// itself, so that a wrong one does not build.
+using LabelOf = QLabel* (*)(const TForm2&);
+using ControlOf = QWidget* (*)(const TForm2&);
+
+template <auto member>
+QLabel* Label(const TForm2& box) {
+  return box.*member;
+}
+
+template <auto member>
+QWidget* Control(const TForm2& box) {
+  return box.*member;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(LabelOf)
+Q_DECLARE_METATYPE(ControlOf)
 
 class TForm2Test : public QObject {
   Q_OBJECT
@@ -64,7 +82,7 @@ class TForm2Test : public QObject {
   // The designed places, written here apart from the header the box is
   // built from, so that a figure changed there shows.
   void controls_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<LabelOf>("label_of");
     QTest::addColumn<QPoint>("topLeft");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pixelSize");
@@ -72,31 +90,33 @@ class TForm2Test : public QObject {
     QTest::addColumn<bool>("link");
     const QString mail = talvira::ContactMailAddress();
     const QString web = talvira::WebPageAddress();
-    QTest::newRow("title") << "Label1" << QPoint(24, 88) << "Talvira 1.1" << 27 << true << false;
-    QTest::newRow("copyright") << "Label3" << QPoint(24, 128) << "Copyright © 2004 Dalmo (Rivesca)"
-                               << 11 << false << false;
+    QTest::newRow("title") << &Label<&TForm2::Label1> << QPoint(24, 88) << "Talvira 1.1" << 27
+                           << true << false;
+    QTest::newRow("copyright") << &Label<&TForm2::Label3> << QPoint(24, 128)
+                               << "Copyright © 2004 Dalmo (Rivesca)" << 11 << false << false;
     QTest::newRow("free to pass on")
-        << "Label2" << QPoint(24, 144) << "Este programa es de libre distribución" << 11 << false
-        << false;
+        << &Label<&TForm2::Label2> << QPoint(24, 144) << "Este programa es de libre distribución"
+        << 11 << false << false;
     QTest::newRow("contact prompt")
-        << "Label5" << QPoint(24, 160)
+        << &Label<&TForm2::Label5> << QPoint(24, 160)
         << "Para cualquier duda o sugerencia póngase en contacto en:" << 11 << false << false;
     QTest::newRow("mail link, the plain address")
-        << "Label4" << QPoint(40, 176) << mail << 11 << false << true;
-    QTest::newRow("more information")
-        << "Label6" << QPoint(24, 192) << "Más información en:" << 11 << false << false;
-    QTest::newRow("web link") << "Label7" << QPoint(40, 208) << web << 11 << false << true;
+        << &Label<&TForm2::Label4> << QPoint(40, 176) << mail << 11 << false << true;
+    QTest::newRow("more information") << &Label<&TForm2::Label6> << QPoint(24, 192)
+                                      << "Más información en:" << 11 << false << false;
+    QTest::newRow("web link") << &Label<&TForm2::Label7> << QPoint(40, 208) << web << 11 << false
+                              << true;
   }
 
   void controls() {
-    QFETCH(QString, name);
+    QFETCH(LabelOf, label_of);
     QFETCH(QPoint, topLeft);
     QFETCH(QString, text);
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
     QFETCH(bool, link);
     RunModal(*form_, [] {});
-    const auto* label = form_->findChild<QLabel*>(name);
+    const QLabel* label = label_of(*form_);
     QVERIFY(label != nullptr);
     QCOMPARE(label->pos(), topLeft);
     QCOMPARE(label->text(), text);
@@ -122,21 +142,24 @@ class TForm2Test : public QObject {
   }
 
   void links_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<ControlOf>("control_of");
     QTest::addColumn<bool>("releasedOver");
     QTest::addColumn<QString>("scheme");  // put before the label's text; empty if nothing opens
     QTest::addColumn<bool>("opens");
-    QTest::newRow("mail link hands mailto: and its text") << "Label4" << true << "mailto:" << true;
-    QTest::newRow("web link hands its text") << "Label7" << true << "" << true;
-    QTest::newRow("mail link released outside runs nothing") << "Label4" << false << "" << false;
-    QTest::newRow("web link released outside runs nothing") << "Label7" << false << "" << false;
-    QTest::newRow("the title is no link") << "Label1" << true << "" << false;
-    QTest::newRow("a plain label is no link") << "Label5" << true << "" << false;
-    QTest::newRow("the picture is no link") << "Image1" << true << "" << false;
+    QTest::newRow("mail link hands mailto: and its text")
+        << &Control<&TForm2::Label4> << true << "mailto:" << true;
+    QTest::newRow("web link hands its text") << &Control<&TForm2::Label7> << true << "" << true;
+    QTest::newRow("mail link released outside runs nothing")
+        << &Control<&TForm2::Label4> << false << "" << false;
+    QTest::newRow("web link released outside runs nothing")
+        << &Control<&TForm2::Label7> << false << "" << false;
+    QTest::newRow("the title is no link") << &Control<&TForm2::Label1> << true << "" << false;
+    QTest::newRow("a plain label is no link") << &Control<&TForm2::Label5> << true << "" << false;
+    QTest::newRow("the picture is no link") << &Control<&TForm2::Image1> << true << "" << false;
   }
 
   void links() {
-    QFETCH(QString, name);
+    QFETCH(ControlOf, control_of);
     QFETCH(bool, releasedOver);
     QFETCH(QString, scheme);
     QFETCH(bool, opens);
@@ -146,7 +169,7 @@ class TForm2Test : public QObject {
     QString shownText;
     bool stillOpen = false;
     RunModal(*form_, [&] {
-      auto* control = form_->findChild<QLabel*>(name);
+      auto* control = qobject_cast<QLabel*>(control_of(*form_));
       if (control == nullptr) {
         return;
       }
@@ -170,28 +193,31 @@ class TForm2Test : public QObject {
   // Enter or space on a link opens it as a click does; the box stays open.
   void aboutBoxLinksByKeyboard_data() {
     QTest::addColumn<int>("tabs");
-    QTest::addColumn<QString>("focused");
+    QTest::addColumn<ControlOf>("focused");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("opened");  // empty when the key opens nothing
     const QString mail = QStringLiteral("mailto:") + talvira::ContactMailAddress();
     const QString web = talvira::WebPageAddress();
-    QTest::newRow("mail, Enter") << 1 << "Label4" << int(Qt::Key_Return) << mail;
-    QTest::newRow("mail, keypad Enter") << 1 << "Label4" << int(Qt::Key_Enter) << mail;
-    QTest::newRow("mail, space") << 1 << "Label4" << int(Qt::Key_Space) << mail;
-    QTest::newRow("web, Enter") << 2 << "Label7" << int(Qt::Key_Return) << web;
-    QTest::newRow("web, space") << 2 << "Label7" << int(Qt::Key_Space) << web;
-    QTest::newRow("web, a letter opens nothing") << 2 << "Label7" << int(Qt::Key_A) << "";
-    QTest::newRow("back to OK") << 3 << "Button1" << int(Qt::Key_unknown) << "";
+    QTest::newRow("mail, Enter") << 1 << &Control<&TForm2::Label4> << int(Qt::Key_Return) << mail;
+    QTest::newRow("mail, keypad Enter")
+        << 1 << &Control<&TForm2::Label4> << int(Qt::Key_Enter) << mail;
+    QTest::newRow("mail, space") << 1 << &Control<&TForm2::Label4> << int(Qt::Key_Space) << mail;
+    QTest::newRow("web, Enter") << 2 << &Control<&TForm2::Label7> << int(Qt::Key_Return) << web;
+    QTest::newRow("web, space") << 2 << &Control<&TForm2::Label7> << int(Qt::Key_Space) << web;
+    QTest::newRow("web, a letter opens nothing")
+        << 2 << &Control<&TForm2::Label7> << int(Qt::Key_A) << "";
+    QTest::newRow("back to OK") << 3 << &Control<&TForm2::Button1> << int(Qt::Key_unknown) << "";
   }
 
   void aboutBoxLinksByKeyboard() {
     QFETCH(int, tabs);
-    QFETCH(QString, focused);
+    QFETCH(ControlOf, focused);
     QFETCH(int, key);
     QFETCH(QString, opened);
     talvira::testing::UrlRecorder desktop;
     TForm2& box = *form_;
-    QString reached;
+    const QWidget* reached = nullptr;
+    const QWidget* expected = nullptr;
     bool stillOpen = false;
     RunModal(box, [&] {
       if (!Active(box)) {
@@ -200,13 +226,15 @@ class TForm2Test : public QObject {
       for (int i = 0; i < tabs; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       }
-      reached = QApplication::focusWidget()->objectName();
+      reached = QApplication::focusWidget();
+      expected = focused(box);
       if (key != Qt::Key_unknown) {
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
       }
       stillOpen = box.isVisible();
     });
-    QCOMPARE(reached, focused);
+    QVERIFY(expected != nullptr);
+    QCOMPARE(reached, expected);
     QCOMPARE(desktop.opened, opened.isEmpty() ? QStringList{} : QStringList{opened});
     QVERIFY(stillOpen);
   }

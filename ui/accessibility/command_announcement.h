@@ -1,5 +1,6 @@
-// What a screen reader is told after a converter command: what the command
-// says it wrote, by the labels the window shows beside the fields.
+// What a screen reader is told after a converter command, as the window's
+// QString: the core's wording (core/command_announcement.h), with the
+// outcome's Windows-1252 text and the window's own captions.
 #pragma once
 
 #include <QString>

@@ -15,7 +15,9 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <string_view>
 
+#include "design/main_window.h"
 #include "links/open_link.h"
 #include "ui/accessibility/command_announcement.h"
 #include "ui/accessibility/field_accessible.h"
@@ -32,16 +34,18 @@
 #include "ui/widgets/windows1252.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/Unit3.h"
+#include "ui/windows/design_qt.h"
 #include "ui/windows/error_dialog.h"
 #include "ui/windows/fault_reporter.h"
-#include "ui/windows/main_window_design.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
 using talvira::Field;
-namespace design = talvira::main_window_design;
+namespace design = talvira::design::main_window;
+using talvira::ToQRect;
+using talvira::ToQString;
 
 // A field holds whatever is typed or pasted into it, however long, so that
 // the commands judge the whole text (QLineEdit would cut it at 32767).
@@ -55,19 +59,22 @@ void ShowFromStart(QLineEdit& field, const QString& text) {
   field.setCursorPosition(0);
 }
 
-QLabel* CaptionLabel(const QString& text, QPoint place, QWidget* client) {
-  auto* label = new QLabel(text, client);
+QLabel* CaptionLabel(const talvira::design::Text& caption, QWidget* client) {
+  auto* label = new QLabel(ToQString(caption.text), client);
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);
   talvira::SetDesignedTextColour(*label, talvira::kDesignedWindowText);
-  label->move(place);
+  label->move(talvira::ToQPoint(caption.place));
   label->adjustSize();
   return label;
 }
 
-QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect& place,
-                     QWidget* client) {
+QComboBox* ScaleList(const design::Field& designed, QWidget* client) {
+  QStringList items;
+  for (const std::string_view item : designed.items) {
+    items << ToQString(item);
+  }
   auto* list = new QComboBox(client);
   list->setEditable(true);
   list->setLineEdit(new talvira::TextField);
@@ -79,11 +86,11 @@ QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect&
   list->lineEdit()->setMaxLength(kWholeText);
   list->addItems(items);
   list->setCurrentIndex(-1);
-  list->setEditText(QStringLiteral("1/1"));
-  list->setAccessibleName(name);
+  list->setEditText(ToQString(designed.text));
+  list->setAccessibleName(ToQString(designed.caption->text));
   talvira::MakeListAccessible(*list);
   talvira::QuietFocusSelection(*list, *list->lineEdit());
-  list->setGeometry(place);
+  list->setGeometry(ToQRect(designed.place));
   // A text that is one of the items makes that item the current one, as a
   // native list does: the arrow keys go on from it, and the open list
   // highlights it. QComboBox follows only the choices made in its list.
@@ -96,23 +103,32 @@ QComboBox* ScaleList(const QStringList& items, const QString& name, const QRect&
   return list;
 }
 
-QLineEdit* NumberField(const QString& name, const QRect& place, QWidget* client) {
-  auto* field = new talvira::TextField(QStringLiteral("0"), client);
+QLineEdit* NumberField(const design::Field& designed, QWidget* client) {
+  auto* field = new talvira::TextField(ToQString(designed.text), client);
   field->setMaxLength(kWholeText);
-  field->setAccessibleName(name);
+  field->setAccessibleName(ToQString(designed.caption->text));
   talvira::QuietFocusSelection(*field, *field);
-  field->setGeometry(place);
+  field->setGeometry(ToQRect(designed.place));
   return field;
 }
 
-talvira::GlyphButton* CommandButton(const QString& caption, const QString& bitmap,
-                                    const QRect& place, QWidget* client) {
-  auto* button = new talvira::GlyphButton(caption, bitmap, client);
+talvira::GlyphButton* CommandButton(const talvira::design::Button& designed, QWidget* client) {
+  auto* button = new talvira::GlyphButton(
+      ToQString(designed.caption),
+      QStringLiteral(":/talvira/%1.bmp").arg(ToQString(designed.glyph)), client);
   // Space and Enter press a focused button, yet Enter elsewhere presses none.
   button->setAutoDefault(true);
   button->setDefault(false);
-  button->setGeometry(place);
+  button->setGeometry(ToQRect(designed.place));
   return button;
+}
+
+QMenu* AddMenu(QMenuBar& bar, const design::Menu& menu) {
+  return bar.addMenu(ToQString(menu.title.text));
+}
+
+QAction* AddEntry(QMenu& menu, const design::MenuEntry& entry) {
+  return menu.addAction(ToQString(entry.text));
 }
 
 }  // namespace
@@ -122,7 +138,7 @@ TForm1::TForm1(talvira::FaultReporter& faults, QWidget* parent)
       faults_(faults),
       converter_(*this, talvira::NumberFormat()),
       announcer_(*this) {
-  setWindowTitle(QStringLiteral("Talvira"));
+  setWindowTitle(ToQString(design::kCaption));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(talvira::WindowFont());
@@ -131,47 +147,42 @@ TForm1::TForm1(talvira::FaultReporter& faults, QWidget* parent)
   talvira::InstallMenuItemAccessible();
 
   auto* client = new QWidget(this);
-  client->setFixedSize(kClientWidth, kClientHeight);
+  client->setFixedSize(talvira::ToQSize(design::kClientSize));
   setCentralWidget(client);
   CreateControls(client);
   CreateMenu();
   BindEvents();
 
-  setFixedSize(kClientWidth, kClientHeight + MainMenu1->sizeHint().height());
+  setFixedSize(design::kClientSize.width,
+               design::kClientSize.height + MainMenu1->sizeHint().height());
   ComboBox1->setFocus();
   new talvira::CentreOnFirstShow(this);
 }
 
 void TForm1::CreateControls(QWidget* client) {
   Image1 = new QLabel(client);
-  talvira::ShowSharpPicture(*Image1, QStringLiteral(":/talvira/photo.jpg"));
-  Image1->move(0, 0);
+  talvira::ShowSharpPicture(
+      *Image1, QStringLiteral(":/talvira/%1.jpg").arg(ToQString(design::kImage1.file)));
+  Image1->move(design::kImage1.place.left, design::kImage1.place.top);
   Image1->adjustSize();
   Image1->setAccessibleName(
       QStringLiteral("Fotografía: maqueta de un caza a reacción en el despegue, con el rótulo "
                      "Dalmo (Rivesca), modelismo a escala"));
 
-  Label1 = CaptionLabel(QStringLiteral("Escala origen"), design::LabelPlace(1), client);
-  Label2 = CaptionLabel(QStringLiteral("Escala destino"), design::LabelPlace(2), client);
-  Label3 = CaptionLabel(QStringLiteral("Valor a convertir"), design::LabelPlace(3), client);
-  Label4 = CaptionLabel(QStringLiteral("Resultado"), design::LabelPlace(4), client);
+  Label1 = CaptionLabel(design::kLabel1, client);
+  Label2 = CaptionLabel(design::kLabel2, client);
+  Label3 = CaptionLabel(design::kLabel3, client);
+  Label4 = CaptionLabel(design::kLabel4, client);
 
-  SpeedButton1 = new talvira::HotArea(QStringLiteral("Ir a la web de Dalmo (Rivesca)"), client);
-  SpeedButton1->setGeometry(design::kSpeedButton1);
+  SpeedButton1 = new talvira::HotArea(ToQString(design::kSpeedButton1.hint), client);
+  SpeedButton1->setGeometry(ToQRect(design::kSpeedButton1.place));
 
-  const QStringList scales = {QStringLiteral("1/144"), QStringLiteral("1/100"),
-                              QStringLiteral("1/72"),  QStringLiteral("1/48"),
-                              QStringLiteral("1/35"),  QStringLiteral("1/32"),
-                              QStringLiteral("1/24"),  QStringLiteral("1/1")};
-  ComboBox1 = ScaleList(scales, Label1->text(), design::kComboBox1, client);
-  ComboBox2 = ScaleList(scales + QStringList{QStringLiteral("?")}, Label2->text(),
-                        design::kComboBox2, client);
-  Edit1 = NumberField(Label3->text(), design::kEdit1, client);
-  Edit2 = NumberField(Label4->text(), design::kEdit2, client);
-  BitBtn1 = CommandButton(QStringLiteral("Calcular"), QStringLiteral(":/talvira/calcular.bmp"),
-                          design::kBitBtn1, client);
-  BitBtn2 = CommandButton(QStringLiteral("Borrar"), QStringLiteral(":/talvira/borrar.bmp"),
-                          design::kBitBtn2, client);
+  ComboBox1 = ScaleList(design::kComboBox1, client);
+  ComboBox2 = ScaleList(design::kComboBox2, client);
+  Edit1 = NumberField(design::kEdit1, client);
+  Edit2 = NumberField(design::kEdit2, client);
+  BitBtn1 = CommandButton(design::kBitBtn1, client);
+  BitBtn2 = CommandButton(design::kBitBtn2, client);
   // Screen readers find a control's label through these (no access letter).
   Label1->setBuddy(ComboBox1);
   Label2->setBuddy(ComboBox2);
@@ -187,16 +198,16 @@ void TForm1::CreateControls(QWidget* client) {
 
 void TForm1::CreateMenu() {
   MainMenu1 = menuBar();
-  Archivo1 = MainMenu1->addMenu(QStringLiteral("&Archivo"));
-  Salir1 = Archivo1->addAction(QStringLiteral("&Salir"));
-  Operaciones1 = MainMenu1->addMenu(QStringLiteral("&Operaciones"));
-  Calcular1 = Operaciones1->addAction(QStringLiteral("&Calcular"));
-  Borrartodo1 = Operaciones1->addAction(QStringLiteral("&Borrar todo"));
-  Ayuda1 = MainMenu1->addMenu(QStringLiteral("A&yuda"));
-  AyudadelTalvira1 = Ayuda1->addAction(QStringLiteral("&Ayuda del Talvira"));
-  Ayudaonline1 = Ayuda1->addAction(QStringLiteral("&Web de Dalmo (Rivesca)"));
+  Archivo1 = AddMenu(*MainMenu1, design::kArchivo1);
+  Salir1 = AddEntry(*Archivo1, design::kSalir1);
+  Operaciones1 = AddMenu(*MainMenu1, design::kOperaciones1);
+  Calcular1 = AddEntry(*Operaciones1, design::kCalcular1);
+  Borrartodo1 = AddEntry(*Operaciones1, design::kBorrartodo1);
+  Ayuda1 = AddMenu(*MainMenu1, design::kAyuda1);
+  AyudadelTalvira1 = AddEntry(*Ayuda1, design::kAyudadelTalvira1);
+  Ayudaonline1 = AddEntry(*Ayuda1, design::kAyudaonline1);
   N1 = Ayuda1->addSeparator();
-  Acercade1 = Ayuda1->addAction(QStringLiteral("A&cerca de"));
+  Acercade1 = AddEntry(*Ayuda1, design::kAcercade1);
   // An open menu is named as its title reads.
   for (QMenu* menu : {Archivo1, Operaciones1, Ayuda1}) {
     menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));

@@ -29,10 +29,6 @@ class TForm1 : public QMainWindow, public talvira::ConverterFields {
   Q_OBJECT
 
  public:
-  // The photograph's size, which is the client area below the menu bar.
-  static constexpr int kClientWidth = 596;
-  static constexpr int kClientHeight = 364;
-
   // A fault that leaves one of the window's commands goes to `faults`,
   // which outlives the window.
   explicit TForm1(talvira::FaultReporter& faults, QWidget* parent = nullptr);

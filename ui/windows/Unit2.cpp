@@ -5,50 +5,45 @@
 #include <QPushButton>
 #include <QString>
 
+#include "design/about_box.h"
 #include "links/open_link.h"
-#include "ui/desktop/window_fonts.h"
 #include "ui/desktop/window_placement.h"
 #include "ui/widgets/link_label.h"
 #include "ui/widgets/sharp_picture.h"
-#include "ui/windows/about_box_design.h"
+#include "ui/windows/design_qt.h"
 #include "ui/windows/info_dialog.h"
 
 TForm2* Form2 = nullptr;
 
+namespace design = talvira::design::about_box;
+
 TForm2::TForm2(QWidget* parent)
-    : InfoDialog(QStringLiteral("Acerca de..."), talvira::about_box_design::kClientSize, parent) {
+    : InfoDialog(talvira::ToQString(design::kCaption), talvira::ToQSize(design::kClientSize),
+                 parent) {
   new talvira::CentreOnFirstShow(this);
 }
 
 void TForm2::CreateControls() {
   using talvira::PlaceLabel;
-  namespace design = talvira::about_box_design;
+  using talvira::ToQString;
 
   Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(design::kImage1);
+  Image1->setObjectName(ToQString(design::kImage1.name));
+  Image1->setGeometry(talvira::ToQRect(design::kImage1.place));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  talvira::ShowSharpPicture(*Image1, QStringLiteral(":/talvira/about_banner.jpg"));
+  talvira::ShowSharpPicture(
+      *Image1, QStringLiteral(":/talvira/%1.jpg").arg(ToQString(design::kImage1.file)));
   Image1->setAccessibleName(QStringLiteral("Rótulo: Dalmo (Rivesca), modelismo a escala"));
 
-  Label1 = new QLabel(QStringLiteral("Talvira 1.1"), this);
-  Label1->setFont(talvira::ArialBoldFont(27));
-  PlaceLabel(Label1, "Label1", design::LabelPlace(1));
-  Label3 = PlaceLabel(new QLabel(QStringLiteral("Copyright © 2004 Dalmo (Rivesca)"), this),
-                      "Label3", design::LabelPlace(3));
-  Label2 = PlaceLabel(new QLabel(QStringLiteral("Este programa es de libre distribución"), this),
-                      "Label2", design::LabelPlace(2));
-  Label4 = new talvira::LinkLabel(talvira::ContactMailAddress(), this);
-  PlaceLabel(Label4, "Label4", design::LabelPlace(4));
-  Label5 = PlaceLabel(
-      new QLabel(QStringLiteral("Para cualquier duda o sugerencia póngase en contacto en:"), this),
-      "Label5", design::LabelPlace(5));
-  Label6 = PlaceLabel(new QLabel(QStringLiteral("Más información en:"), this), "Label6",
-                      design::LabelPlace(6));
-  Label7 = new talvira::LinkLabel(talvira::WebPageAddress(), this);
-  PlaceLabel(Label7, "Label7", design::LabelPlace(7));
+  Label1 = CreateLabel(design::kLabel1);
+  Label3 = CreateLabel(design::kLabel3);
+  Label2 = CreateLabel(design::kLabel2);
+  Label4 = PlaceLabel(new talvira::LinkLabel(talvira::ContactMailAddress(), this), design::kLabel4);
+  Label5 = CreateLabel(design::kLabel5);
+  Label6 = CreateLabel(design::kLabel6);
+  Label7 = PlaceLabel(new talvira::LinkLabel(talvira::WebPageAddress(), this), design::kLabel7);
 
-  Button1 = CreateButton1(QStringLiteral("OK"), design::kButton1);
+  Button1 = CreateButton1(design::kButton1);
   // The links come after the button, mail then web.
   setTabOrder(Button1, Label4);
   setTabOrder(Label4, Label7);

@@ -4,77 +4,41 @@
 #include <QPushButton>
 #include <QString>
 
+#include "design/help_window.h"
 #include "ui/desktop/device_pixels.h"
-#include "ui/desktop/window_fonts.h"
-#include "ui/windows/help_window_design.h"
+#include "ui/windows/design_qt.h"
 #include "ui/windows/info_dialog.h"
 
 TForm3* Form3 = nullptr;
 
-namespace design = talvira::help_window_design;
+namespace design = talvira::design::help_window;
 
 TForm3::TForm3(QWidget* parent)
-    : InfoDialog(QStringLiteral("Ayuda de Talvira"), talvira::help_window_design::kClientSize,
+    : InfoDialog(talvira::ToQString(design::kCaption), talvira::ToQSize(design::kClientSize),
                  parent) {}
 
 void TForm3::CreateControls() {
   // The designed place is taken at the first showing, like the controls;
   // move() on a window not yet shown places the frame's corner.
-  move(talvira::LogicalPositionFor(design::kFirstPosition, screen()));
+  move(talvira::LogicalPositionFor(talvira::ToQPoint(design::kFirstPosition), screen()));
 
-  const QFont heading = talvira::WindowFont(13, true);
-  const QFont note = talvira::WindowFont(11, true);
-  const auto label = [this](const char* name, const char* text, QPoint topLeft,
-                            const QFont* font = nullptr) {
-    auto* created = new QLabel(QString::fromUtf8(text), this);
-    if (font != nullptr) {
-      created->setFont(*font);
-    }
-    return talvira::PlaceLabel(created, name, topLeft);
-  };
-
-  Label1 = label("Label1", "Modo A: Conversión de un valor de una escala a otra",
-                 design::LabelPlace(1), &heading);
-  Label2 = label("Label2",
-                 "1) Elija la escala del valor conocido de la lista desplegable \"Escala origen\"",
-                 design::LabelPlace(2));
-  Label3 =
-      label("Label3", "2) Introduzca el valor conocido en el cuadro de texto \"Valor a convertir\"",
-            design::LabelPlace(3));
-  Label4 = label("Label4",
-                 "3) Elija la escala a la que desea convertir el valor de la lista desplegable "
-                 "\"Escala destino\"",
-                 design::LabelPlace(4));
-  Label5 = label(
-      "Label5",
-      "4) Haga clic en el botón \"Calcular\" y el valor convertido a la nueva escala aparecerá en ",
-      design::LabelPlace(5));
-  Label6 = label("Label6", " el cuadro de texto \"Resultado\"", design::LabelPlace(6));
-  Label7 = label("Label7", "Modo B: Obtención de una escala desconocida a partir de",
-                 design::LabelPlace(7), &heading);
-  Label8 = label("Label8", "  dos valores conocidos", design::LabelPlace(8), &heading);
-  Label9 = label(
-      "Label9",
-      "1) Elija la escala del primer valor conocido en la lista desplegable \"Escala origen\"",
-      design::LabelPlace(9));
+  Label1 = CreateLabel(design::kLabel1);
+  Label2 = CreateLabel(design::kLabel2);
+  Label3 = CreateLabel(design::kLabel3);
+  Label4 = CreateLabel(design::kLabel4);
+  Label5 = CreateLabel(design::kLabel5);
+  Label6 = CreateLabel(design::kLabel6);
+  Label7 = CreateLabel(design::kLabel7);
+  Label8 = CreateLabel(design::kLabel8);
+  Label9 = CreateLabel(design::kLabel9);
   // Step 2 of mode B stands above step 3 although its label comes later.
-  Label11 = label("Label11",
-                  "2) Introduzca el valor conocido en el cuadro de texto \"Valor a convertir\"",
-                  design::LabelPlace(11));
-  Label10 = label("Label10",
-                  "3) Introduzca el segundo valor conocido en el cuadro de texto \"Resultado\"",
-                  design::LabelPlace(10));
-  Label12 = label("Label12", "4) Seleccione \"?\" en la lista desplegable \"Escala destino\"",
-                  design::LabelPlace(12));
-  Label13 = label(
-      "Label13",
-      "5) Haga clic en \"Calcular\" y la escala del segundo valor aparecera en \"Escala destino\"",
-      design::LabelPlace(13));
-  Label14 = label("Label14", "NOTA: ", design::LabelPlace(14), &note);
-  Label15 =
-      label("Label15", "Si se desea utilizar una escala que no aparece en las listas desplegables",
-            design::LabelPlace(15));
-  Label16 = label("Label16", "se puede escribir directamente en estas.", design::LabelPlace(16));
+  Label11 = CreateLabel(design::kLabel11);
+  Label10 = CreateLabel(design::kLabel10);
+  Label12 = CreateLabel(design::kLabel12);
+  Label13 = CreateLabel(design::kLabel13);
+  Label14 = CreateLabel(design::kLabel14);
+  Label15 = CreateLabel(design::kLabel15);
+  Label16 = CreateLabel(design::kLabel16);
 
   // A screen reader reads a text it has just read once only, and skips
   // labels of fewer than three words: the steps carry their mode in their
@@ -94,5 +58,5 @@ void TForm3::CreateControls() {
   }
   Label14->setAccessibleName(QStringLiteral("NOTA sobre las escalas:"));
 
-  Button1 = CreateButton1(QStringLiteral("Cerrar"), design::kButton1);
+  Button1 = CreateButton1(design::kButton1);
 }

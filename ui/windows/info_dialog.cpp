@@ -8,6 +8,7 @@
 
 #include "ui/desktop/designed_text_colours.h"
 #include "ui/desktop/window_fonts.h"
+#include "ui/windows/design_qt.h"
 
 namespace talvira {
 namespace {
@@ -58,16 +59,35 @@ void InfoDialog::setVisible(bool visible) {
   QDialog::setVisible(visible);
 }
 
-QPushButton* InfoDialog::CreateButton1(const QString& caption, const QRect& place) {
-  auto* button = new QPushButton(caption, this);
-  button->setObjectName(QStringLiteral("Button1"));
-  button->setGeometry(place);
+QPushButton* InfoDialog::CreateButton1(const design::Button& designed) {
+  auto* button = new QPushButton(ToQString(designed.caption), this);
+  button->setObjectName(ToQString(designed.name));
+  button->setGeometry(ToQRect(designed.place));
   button->setAutoDefault(true);
   button->setDefault(false);
   button->setFocus();
   button1_ = button;
   connect(button, &QPushButton::clicked, this, &InfoDialog::Button1Click);
   return button;
+}
+
+QLabel* InfoDialog::CreateLabel(const design::Text& text) {
+  auto* label = new QLabel(ToQString(text.text), this);
+  switch (text.font) {
+    case design::Font::kWindow:
+      break;  // the dialog's own
+    case design::Font::kCaption:
+    case design::Font::kNote:
+      label->setFont(WindowFont(11, true));
+      break;
+    case design::Font::kHeading:
+      label->setFont(WindowFont(13, true));
+      break;
+    case design::Font::kTitle:
+      label->setFont(ArialBoldFont(27));
+      break;
+  }
+  return PlaceLabel(label, text);
 }
 
 void InfoDialog::keyPressEvent(QKeyEvent* event) {
@@ -80,11 +100,11 @@ void InfoDialog::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-QLabel* PlaceLabel(QLabel* label, const char* name, QPoint topLeft) {
-  label->setObjectName(QString::fromLatin1(name));
+QLabel* PlaceLabel(QLabel* label, const design::Text& text) {
+  label->setObjectName(ToQString(text.name));
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(false);
-  label->move(topLeft);
+  label->move(ToQPoint(text.place));
   label->adjustSize();
   return label;
 }

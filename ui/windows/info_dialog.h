@@ -4,11 +4,10 @@
 #pragma once
 
 #include <QDialog>
-#include <QFont>
-#include <QPoint>
-#include <QRect>
 #include <QSize>
 #include <QString>
+
+#include "design/geometry.h"
 
 class QKeyEvent;
 class QLabel;
@@ -37,10 +36,13 @@ class InfoDialog : public QDialog {
   // then neither decodes pictures nor lays out text that nobody may read.
   virtual void CreateControls() = 0;
 
-  // The window's one push button, named "Button1": first in the tab order
-  // with the focus at each showing, pressed by space and Enter yet neither the default nor
-  // the cancel button; a click runs Button1Click.
-  QPushButton* CreateButton1(const QString& caption, const QRect& place);
+  // The window's one push button: first in the tab order with the focus at
+  // each showing, pressed by space and Enter yet neither the default nor the
+  // cancel button; a click runs Button1Click.
+  QPushButton* CreateButton1(const design::Button& button);
+
+  // A label of the design, in the design's font.
+  QLabel* CreateLabel(const design::Text& text);
 
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -49,9 +51,15 @@ class InfoDialog : public QDialog {
   QPushButton* button1_ = nullptr;
 };
 
-// Names `label` (tests and screenshots find controls by these names), puts it
-// at `topLeft` of its parent's client area, one line, as wide and high as its
-// text. Returns `label`.
-QLabel* PlaceLabel(QLabel* label, const char* name, QPoint topLeft);
+// Names `label` as the design does (tests and screenshots tell controls
+// apart by these names), puts it at the design's place on its parent's
+// client area, one line, as wide and high as its text. Returns `label`.
+QLabel* PlaceLabel(QLabel* label, const design::Text& text);
+
+template <class Label>
+Label* PlaceLabel(Label* label, const design::Text& text) {
+  PlaceLabel(static_cast<QLabel*>(label), text);
+  return label;
+}
 
 }  // namespace talvira

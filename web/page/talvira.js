@@ -5,7 +5,6 @@
 
 (() => {
   const $ = (id) => document.getElementById(id);
-  const scales = ["1/144", "1/100", "1/72", "1/48", "1/35", "1/32", "1/24", "1/1"];
   const webPage = $("SpeedButton1").href;
 
   // ---- the four fields, in the core's order (ComboBox1, ComboBox2, Edit1, Edit2)
@@ -21,31 +20,23 @@
     field.scrollLeft = 0;
   }
 
-  // ---- the live region: what a screen reader hears after a command
-  function listed(items) {
-    return items.length <= 1 ? items.join("")
-      : items.slice(0, -1).join(", ") + " y " + items[items.length - 1];
-  }
+  // ---- the live region: what a screen reader hears after a command, in
+  // the words the core gives for the command's outcome. Emptied as each
+  // command starts, so no command's words outlive the next one.
+  const region = $("Announcer");
+  let announcing = 0;
 
-  function announcement(writes, reset) {
-    const names = [...new Set(writes.map((w) => w.label))];
-    if (names.length === 0) {
-      return "";
-    }
-    if (!reset) {
-      return writes.map((w) => w.label + ": " + w.text).join(", ");
-    }
-    if (names.length === fields.length) {
-      return "Todos los campos restablecidos a sus valores por defecto";
-    }
-    return listed(names) + " restablecidos a sus valores por defecto";
+  function clearAnnouncement() {
+    cancelAnimationFrame(announcing);
+    region.textContent = "";
   }
 
   function announce(text) {
-    const region = $("Announcer");
-    region.textContent = "";
-    // A new node each time, so that the same words are spoken again.
-    requestAnimationFrame(() => { region.textContent = text; });
+    clearAnnouncement();
+    if (text) {
+      // A frame after the emptying, so that the same words are spoken again.
+      announcing = requestAnimationFrame(() => { region.textContent = text; });
+    }
   }
 
   // ---- the dialogs
@@ -65,6 +56,16 @@
     dialog.querySelector(".ok").focus();
   }
 
+  // Tab and Shift+Tab go round the dialog's own controls, as in the
+  // desktop's boxes: never to the page behind or the browser's bar.
+  function keepFocusIn(dialog, event) {
+    const controls = [...dialog.querySelectorAll("a[href], button")];
+    const at = controls.indexOf(document.activeElement);
+    const step = event.shiftKey ? controls.length - 1 : 1;
+    event.preventDefault();
+    controls[at < 0 ? 0 : (at + step) % controls.length].focus();
+  }
+
   function showMessage(dialog, text, onClose) {
     dialog.querySelector("p").textContent = text;
     showModal(dialog, onClose);
@@ -80,6 +81,11 @@
     });
     dialog.querySelector(".ok").addEventListener("click", () => dialog.close());
     dialog.querySelector(".close").addEventListener("click", () => dialog.close());
+    dialog.addEventListener("keydown", (event) => {
+      if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        keepFocusIn(dialog, event);
+      }
+    });
     if (dialog.hasAttribute("data-keep-open-on-escape")) {
       // No cancel button in these two: Esc does nothing.
       dialog.addEventListener("cancel", (event) => event.preventDefault());
@@ -91,37 +97,32 @@
     }
   }
 
-  // The Help window stands at its own place, not centred.
+  // The Help window stands at its own place (its data-left and data-top),
+  // not centred.
   function placeHelp(dialog) {
     // Moved in as far as it must to stay on a small screen.
-    const at = (place, room) => Math.max(0, Math.min(place, room));
+    const at = (place, room) => Math.max(0, Math.min(Number(place), room));
     dialog.style.margin = "0";
-    dialog.style.left = at(19, window.innerWidth / currentZoom - dialog.offsetWidth) + "px";
-    dialog.style.top = at(168, window.innerHeight / currentZoom - dialog.offsetHeight) + "px";
+    dialog.style.left = at(dialog.dataset.left, document.documentElement.clientWidth - dialog.offsetWidth) + "px";
+    dialog.style.top = at(dialog.dataset.top, window.innerHeight - dialog.offsetHeight) + "px";
   }
 
   // ---- the commands, through the core
   let core = null;
   let running = false;
-  let writes = [];
-  let errorShown = false;
   let dialogMessage = null;
   let heldWrites = null;
   let faultText = null;
 
-  function write(field, text) {
-    showText(fields[field], text);
-    writes.push({ label: labels[field].textContent, text });
-  }
-
   // What the core calls (web/page_fields.cpp).
   const page = {
     fieldText: (field) => fields[field].value,
+    fieldCaption: (field) => labels[field].textContent,
     setFieldText(field, text) {
       if (heldWrites) {
         heldWrites.push([field, text]);  // after the dialog, as the desktop's modal dialog holds them
       } else {
-        write(field, text);
+        showText(fields[field], text);
       }
     },
     showErrorDialog(message) {
@@ -147,13 +148,6 @@
     document.documentElement.dataset.ready = "";
   });
 
-  function finish() {
-    const text = announcement(writes, errorShown || writes.length === fields.length);
-    if (text) {
-      announce(text);
-    }
-  }
-
   // What the fault report says of a fault that the core did not catch (a
   // trap of the module, or a fault of the page's side of a command): its
   // message, through the core's own rule, or as it stands when the core
@@ -176,29 +170,32 @@
       return;
     }
     running = true;
-    writes = [];
-    errorShown = false;
     dialogMessage = null;
     heldWrites = null;
     faultText = null;
+    clearAnnouncement();
+    // The command's outcome in the core's words, said once it has finished.
+    let said = "";
     try {
       readDecimalSymbol();
-      command === "calcular" ? core._talvira_calcular() : core._talvira_borrar_todo();
+      said = core.UTF8ToString(command === "calcular" ? core._talvira_calcular()
+        : core._talvira_borrar_todo());
     } catch (fault) {
       dialogMessage = null;
       heldWrites = null;
       faultText = null;
       reportUncaught(fault);
-    } finally {
-      running = false;
     }
+    const finish = () => {
+      announce(said);
+      running = false;
+    };
     if (dialogMessage !== null) {
       const after = heldWrites;
       heldWrites = null;
-      errorShown = true;
       showMessage($("ErrorDialog"), dialogMessage, () => {
         for (const [field, text] of after) {
-          write(field, text);
+          showText(fields[field], text);
         }
         finish();
       });
@@ -246,18 +243,12 @@
     setTimeout(() => location.replace("about:blank"), 100);
   }
 
-  // ---- the lists (WAI-ARIA combobox with a listbox popup)
-  function setUpList(input, items) {
+  // ---- the lists (WAI-ARIA combobox with a listbox popup), their items
+  // in the markup
+  function setUpList(input) {
     const list = $(input.getAttribute("aria-controls"));
-    items.forEach((item, index) => {
-      const option = document.createElement("li");
-      option.role = "option";
-      option.id = input.id + "-" + index;
-      option.textContent = item;
-      option.setAttribute("aria-selected", "false");
-      list.append(option);
-    });
     const options = [...list.children];
+    const items = options.map((option) => option.textContent);
     let active = -1;
 
     function highlight(index) {
@@ -521,20 +512,8 @@
   $("BitBtn1").addEventListener("click", () => run("calcular"));
   $("BitBtn2").addEventListener("click", () => run("borrar"));
 
-  // ---- every screen: a window wider than the screen scales down whole
-  let currentZoom = 1;
-  function fit() {
-    // The window and a pixel either side, which rounding may add.
-    const width = $("Form1").offsetWidth + 2;
-    // Rounded down, so that the scaled window never overruns by a fraction.
-    currentZoom = Math.min(1, Math.floor((document.documentElement.clientWidth / width) * 1000) / 1000);
-    document.documentElement.style.setProperty("--fit", String(currentZoom));
-  }
-  window.addEventListener("resize", fit);
-  fit();
-
-  setUpList(fields[0], scales);
-  setUpList(fields[1], scales.concat("?"));
+  setUpList(fields[0]);
+  setUpList(fields[1]);
   fields[0].focus();
 
   // Once the page is up, so that its own files come first. The worker keeps

@@ -74,8 +74,9 @@ for (const name of browserNames) {
     for (const [way, run] of Object.entries(ways)) {
       test(`Calcular by the ${way}`, async () => {
         for (const [label, before, dialog, during, afterwards, said] of cases) {
+          // The live region keeps the last command's words: each command
+          // must replace or clear them.
           await ui.fill(page, before);
-          await ui.clearAnnouncement(page);
           await run(page);
           if (dialog) {
             const shown = await page.waitForSelector("dialog[open]").catch((error) => {

@@ -15,6 +15,15 @@ export async function open(browser, url, viewport = { width: 800, height: 600 })
   page.setDefaultTimeout(5000);
   page.on("pageerror", (error) => errors.push(error.message));
   await page.setViewport(viewport);
+  // Whatever the page's content security policy refuses, from the first
+  // byte on (see refused()).
+  await page.evaluateOnNewDocument(() => {
+    window.refusedByPolicy = [];
+    document.addEventListener("securitypolicyviolation", (event) => {
+      window.refusedByPolicy.push(`${event.effectiveDirective} ${event.blockedURI || "inline"} ` +
+        `${event.sourceFile}:${event.lineNumber}`);
+    });
+  });
   await page.goto(url);
   await page.waitForSelector("html[data-ready]");
   page.errors = errors;
@@ -60,6 +69,16 @@ export async function openDialog(page) {
   });
 }
 
+// Once the page's pictures are decoded and two frames have been painted.
+export async function settled(page) {
+  await page.evaluate(async () => {
+    await document.fonts.ready;
+    await Promise.all([...document.images].filter((img) => img.loading !== "lazy" || img.checkVisibility())
+      .map((img) => img.decode().catch(() => {})));
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+  });
+}
+
 // What the live region says once it has settled.
 export async function announced(page) {
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
@@ -68,4 +87,9 @@ export async function announced(page) {
 
 export async function clearAnnouncement(page) {
   await page.$eval(`::-p-aria([role="status"])`, (region) => { region.textContent = ""; });
+}
+
+// What the content security policy has refused since the page opened.
+export async function refused(page) {
+  return page.evaluate(() => window.refusedByPolicy);
 }

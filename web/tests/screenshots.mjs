@@ -1,6 +1,7 @@
 // Writes PNGs of the page as a user sees it in chromium, to look at beside
-// the desktop's (scripts/screenshots): the window at 100 %, on a phone, the
-// About box, the Help window and the error dialog.
+// the desktop's (scripts/screenshots): the window at 100 %, the touch layout
+// on two phones and a tablet (with a list, a menu and each dialog open), and
+// the window's About box, Help window, error dialog and menu.
 //   node web/tests/screenshots.mjs [output directory]   (default build/screenshots-web)
 import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
@@ -13,9 +14,31 @@ const out = process.argv[2] || build + "screenshots-web";
 mkdirSync(out, { recursive: true });
 const site = await serve(process.env.TALVIRA_WEB_SITE || build + "web");
 const browser = await launch("chromium");
+const phone = { isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 const shots = [
-  ["main", { width: 800, height: 480 }, async () => {}],
-  ["phone", { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 }, async () => {}],
+  ["main", { width: 1024, height: 768 }, async () => {}],
+  ["phone-360", { width: 360, height: 640, ...phone }, async () => {}],
+  ["phone-390", { width: 390, height: 844, ...phone }, async () => {}],
+  ["tablet-768", { width: 768, height: 1024, ...phone }, async () => {}],
+  ["phone-list", { width: 360, height: 640, ...phone }, async (page) => {
+    await page.tap(ui.scale2);
+    await page.keyboard.press("F4");
+  }],
+  ["phone-menu", { width: 360, height: 640, ...phone }, async (page) => {
+    await page.tap(ui.field("Ayuda", "menuitem"));
+  }],
+  ["phone-about", { width: 360, height: 640, ...phone }, async (page) => {
+    await page.tap(ui.field("Ayuda", "menuitem"));
+    await page.tap(ui.field("Acerca de", "menuitem"));
+  }],
+  ["phone-help", { width: 390, height: 844, ...phone }, async (page) => {
+    await page.tap(ui.field("Ayuda", "menuitem"));
+    await page.tap(ui.field("Ayuda del Talvira", "menuitem"));
+  }],
+  ["phone-error", { width: 360, height: 640, ...phone }, async (page) => {
+    await ui.fill(page, ["1/72", "1/144", "abc", "0"]);
+    await page.tap(ui.calcular);
+  }],
   ["about", { width: 800, height: 480 }, async (page) => {
     await page.click(ui.field("Ayuda", "menuitem"));
     await page.click(ui.field("Acerca de", "menuitem"));
@@ -35,7 +58,7 @@ const shots = [
 for (const [name, viewport, show] of shots) {
   const page = await ui.open(browser, site.url, viewport);
   await show(page);
-  await new Promise((resolve) => setTimeout(resolve, 300));
+  await ui.settled(page);
   await page.screenshot({ path: `${out}/${name}.png` });
   console.log(`${out}/${name}.png`);
   await page.close();

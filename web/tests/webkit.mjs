@@ -132,6 +132,7 @@ class WebKitPage {
     };
     // Uncaught errors of the page are not reported over WebDriver: none is listed.
     this.errors = [];
+    this.onNewDocument = [];
   }
   call(method, path, body) {
     return this.driver.call(method, `/session/${this.session}${path}`, body);
@@ -152,11 +153,26 @@ class WebKitPage {
     await this.call("POST", "/window/rect", { width: width + outerWidth - innerWidth,
       height: height + outerHeight - innerHeight });
   }
+  // WebDriver runs no script before the page's own: these run once the
+  // page has loaded, and see what it does from then on.
+  async evaluateOnNewDocument(fn) {
+    this.onNewDocument.push(fn);
+  }
+  async loaded() {
+    for (const fn of this.onNewDocument) {
+      await this.evaluate(fn);
+    }
+  }
   async goto(url) {
     await this.call("POST", "/url", { url });
+    await this.loaded();
   }
   async reload() {
     await this.call("POST", "/refresh", {});
+    await this.loaded();
+  }
+  async focus(selector) {
+    await (await this.waitForSelector(selector)).focus();
   }
   async url() {
     return this.call("GET", "/url");

@@ -1,7 +1,8 @@
-// The rest of what the user meets: the browser's decimal symbol, the About
-// box and its links, the Help window, the keyboard alone, a phone's screen,
-// the exit, no network after the first visit, a new version taking over,
-// the window's design at 100 %, and axe-core's audit.
+// The rest of what the user meets: the content security policy, the
+// browser's decimal symbol, the About box and its links, the Help window,
+// the keyboard alone, a phone's screen, the exit, no network after the
+// first visit, a new version taking over, the window's design at 100 %, and
+// axe-core's audit.
 import assert from "node:assert/strict";
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -11,6 +12,7 @@ import { after, before, describe, test } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
 import { serve } from "./server.mjs";
 import * as ui from "./page.mjs";
+import { decodePng } from "./png.mjs";
 
 const siteRoot = process.env.TALVIRA_WEB_SITE || "../build/web";
 const site = await serve(siteRoot);
@@ -41,37 +43,75 @@ for (const name of browserNames) {
     });
 
     test("the window at 100 %: every control where the design puts it", async () => {
-      const page = await ui.open(browser, site.url, { width: 800, height: 600 });
-      const places = await page.evaluate(() => {
-        const origin = document.getElementById("Image1").getBoundingClientRect();
-        const place = (element) => {
-          const r = element.getBoundingClientRect();
-          return [r.left - origin.left, r.top - origin.top, r.width, r.height].map(Math.round);
-        };
-        const byId = (id) => document.getElementById(id);
-        return {
-          Image1: place(byId("Image1")),
-          ComboBox1: place(byId("ComboBox1").parentElement),
-          ComboBox2: place(byId("ComboBox2").parentElement),
-          Edit1: place(byId("Edit1")),
-          Edit2: place(byId("Edit2")),
-          BitBtn1: place(byId("BitBtn1")),
-          BitBtn2: place(byId("BitBtn2")),
-          SpeedButton1: place(byId("SpeedButton1")),
-          labels: ["Label1", "Label2", "Label3", "Label4"].map((id) => place(byId(id)).slice(0, 2)),
-        };
-      });
-      assert.deepEqual(places, {
-        Image1: [0, 0, 596, 364],
-        ComboBox1: [56, 40, 89, 21],
-        ComboBox2: [200, 40, 89, 21],
-        Edit1: [64, 96, 73, 21],
-        Edit2: [208, 96, 73, 21],
-        BitBtn1: [360, 88, 89, 25],
-        BitBtn2: [472, 88, 89, 25],
-        SpeedButton1: [344, 8, 233, 57],
-        labels: [[56, 24], [200, 24], [56, 80], [216, 80]],
-      });
+      // Down to a screen just as wide as the window, which it fills.
+      for (const viewport of [{ width: 800, height: 600 }, { width: 596, height: 420 }]) {
+        const page = await ui.open(browser, site.url, viewport);
+        assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), viewport.width);
+        const places = await page.evaluate(() => {
+          const origin = document.getElementById("Image1").getBoundingClientRect();
+          const place = (element) => {
+            const r = element.getBoundingClientRect();
+            return [r.left - origin.left, r.top - origin.top, r.width, r.height].map(Math.round);
+          };
+          const byId = (id) => document.getElementById(id);
+          return {
+            Image1: place(byId("Image1")),
+            ComboBox1: place(byId("ComboBox1").parentElement),
+            ComboBox2: place(byId("ComboBox2").parentElement),
+            Edit1: place(byId("Edit1")),
+            Edit2: place(byId("Edit2")),
+            BitBtn1: place(byId("BitBtn1")),
+            BitBtn2: place(byId("BitBtn2")),
+            SpeedButton1: place(byId("SpeedButton1")),
+            labels: ["Label1", "Label2", "Label3", "Label4"].map((id) => place(byId(id)).slice(0, 2)),
+          };
+        });
+        assert.deepEqual(places, {
+          Image1: [0, 0, 596, 364],
+          ComboBox1: [56, 40, 89, 21],
+          ComboBox2: [200, 40, 89, 21],
+          Edit1: [64, 96, 73, 21],
+          Edit2: [208, 96, 73, 21],
+          BitBtn1: [360, 88, 89, 25],
+          BitBtn2: [472, 88, 89, 25],
+          SpeedButton1: [344, 8, 233, 57],
+          labels: [[56, 24], [200, 24], [56, 80], [216, 80]],
+        });
+        await page.close();
+      }
+    });
+
+    test("the page runs under its content security policy and nothing it does is refused", async () => {
+      const page = await ui.open(browser, site.url, { width: 1024, height: 768 });
+      const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
+      assert.equal(policy, "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'");
+      // Each list open, each menu, each dialog, a command with its error
+      // dialog, and a screen narrower than the window.
+      for (const list of [ui.scale1, ui.scale2]) {
+        await page.click(list);
+        await page.keyboard.down("Alt");
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.up("Alt");
+        await page.keyboard.press("Escape");
+      }
+      for (const [menuName, item] of [["Ayuda", "Acerca de"], ["Ayuda", "Ayuda del Talvira"]]) {
+        await choose(page, menuName, item);
+        await page.waitForSelector("dialog[open]");
+        await page.keyboard.press("Enter");
+        await page.waitForSelector("dialog[open]", { hidden: true });
+      }
+      await ui.fill(page, ["1/72", "?", "abc", "0"]);
+      await page.click(ui.calcular);
+      await page.waitForSelector("dialog[open]");
+      await page.keyboard.press("Enter");
+      await page.click(ui.borrar);
+      await page.setViewport({ width: 360, height: 640 });
+      await page.waitForFunction(() => document.documentElement.style.getPropertyValue("--fit") !== "1");
+      assert.deepEqual(await ui.refused(page), []);
+      // The policy is in force: a style attribute is refused.
+      await page.evaluate(() => document.body.insertAdjacentHTML("beforeend", '<i style="color: red"></i>'));
+      await page.waitForFunction(() => window.refusedByPolicy.length > 0);
+      assert.match((await ui.refused(page))[0], /^style-src-attr inline /);
       await page.close();
     });
 
@@ -185,24 +225,142 @@ for (const name of browserNames) {
       await page.close();
     });
 
-    test("a phone's screen: the window scales to the width, and a tap calculates", async () => {
-      const page = await ui.open(browser, site.url,
-        { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
-      const sizes = await page.evaluate(() => [document.documentElement.scrollWidth,
-        document.documentElement.clientWidth, document.getElementById("Image1").currentSrc]);
-      assert.ok(sizes[0] <= sizes[1], `scroll width ${sizes[0]} within ${sizes[1]}`);
-      // WebDriver sets no density: WebKit's window has its screen's.
-      if (name !== "webkit") {
-        assert.match(sizes[2], /photo@2x\.jpg(\?|$)/);
-      }
-      await ui.fill(page, ["1/72", "1/144", "10", "0"]);
-      // Headless firefox-esr synthesises no touch over WebDriver BiDi: a click there.
-      // WebKit draws a window under CSS zoom away from where its own
-      // getBoundingClientRect and its WebDriver place it: no press lands on
-      // the button there while the window scales itself.
-      if (name !== "webkit") {
-        await (name === "firefox" ? page.click(ui.calcular) : page.tap(ui.calcular));
+    // Below the window's width, and on a screen that is touched: text of 16
+    // pixels, targets of 44, nothing wider than the screen, the photograph
+    // clear of every control, and the controls in the window's order, in
+    // every state of the page.
+    const touchScreens = [
+      ["a small phone", { width: 360, height: 640 }],
+      ["a phone", { width: 390, height: 844 }],
+      // Headless firefox-esr emulates no touch screen, so its tablet is a
+      // wide screen with a mouse: the window.
+      ...(name === "chromium" ? [["a tablet", { width: 768, height: 1024 }]] : []),
+    ];
+    const touchStates = [
+      ["at rest", async () => {}, async () => {}],
+      ["with a list open", async (page) => {
+        await page.focus(ui.scale2);
+        await page.keyboard.press("F4");
+      }, (page) => page.keyboard.press("Escape")],
+      ["with a menu open", (page) => page.click(menu("Ayuda")), (page) => page.keyboard.press("Escape")],
+      ["with the About box", (page) => choose(page, "Ayuda", "Acerca de"), (page) => page.keyboard.press("Enter")],
+      ["with the Help window", (page) => choose(page, "Ayuda", "Ayuda del Talvira"), (page) => page.keyboard.press("Enter")],
+      ["with the error dialog", async (page) => {
+        await ui.fill(page, ["1/0", "1/144", "10", "0"]);
+        await page.click(ui.calcular);
+      }, (page) => page.keyboard.press("Enter")],
+    ];
+    for (const [screen, size] of touchScreens) {
+      test(`the touch layout on ${screen}: readable, touchable, in the window's order`, async () => {
+        const page = await ui.open(browser, site.url,
+          { ...size, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+        for (const [state, show, leave] of touchStates) {
+          await show(page);
+          const found = await page.evaluate(() => {
+            const shown = (el) => {
+              const r = el.getBoundingClientRect();
+              return r.width > 0 && r.height > 0 && !el.closest(".unseen")
+                && getComputedStyle(el).visibility !== "hidden";
+            };
+            const name = (el) => el.id || el.getAttribute("aria-label") || el.textContent.trim().slice(0, 20) || el.className;
+            const small = [];
+            for (const el of document.querySelectorAll("body *")) {
+              const own = el.tagName === "INPUT"
+                || [...el.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim());
+              const size = parseFloat(getComputedStyle(el).fontSize);
+              if (own && shown(el) && size < 16) {
+                small.push(`${name(el)}: ${size}px`);
+              }
+            }
+            const tiny = [...document.querySelectorAll(
+              "a[href], button, input, [role=menuitem], [role=option], .arrow, dialog[open] .close")]
+              .filter(shown).map((el) => [name(el), el.getBoundingClientRect()])
+              .filter(([, r]) => Math.round(r.width) < 44 || Math.round(r.height) < 44)
+              .map(([n, r]) => `${n}: ${Math.round(r.width)}x${Math.round(r.height)}`);
+            const rect = (id) => document.getElementById(id).getBoundingClientRect();
+            const controls = ["ComboBox1", "ComboBox2", "Edit1", "Edit2", "BitBtn1", "BitBtn2"];
+            const reading = [...controls].sort((a, b) => (rect(a).top - rect(b).top) || (rect(a).left - rect(b).left));
+            const photo = rect("Image1");
+            const onPhoto = controls.filter((id) => rect(id).top < photo.bottom);
+            // Each caption stands over its own field.
+            const captions = ["Label1", "Label2", "Label3", "Label4"].filter((label, i) => {
+              const c = rect(label);
+              const f = document.getElementById(controls[i]).parentElement.classList.contains("combo")
+                ? document.getElementById(controls[i]).parentElement.getBoundingClientRect() : rect(controls[i]);
+              return !(c.bottom <= f.top + 1 && c.left >= f.left - 1 && c.right <= f.right + 1);
+            });
+            return {
+              small, tiny, reading, onPhoto, captions,
+              overflow: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+              // As wide as the page (up to its own width), in its own shape.
+              photo: [Math.round(photo.width - Math.min(document.documentElement.clientWidth, 596)),
+                Math.abs(Math.round(photo.height - (photo.width * 364) / 596))],
+            };
+          });
+          assert.deepEqual(found, {
+            small: [], tiny: [], reading: ["ComboBox1", "ComboBox2", "Edit1", "Edit2", "BitBtn1", "BitBtn2"],
+            onPhoto: [], captions: [], overflow: 0, photo: [0, 0],
+          }, state);
+          await leave(page);
+          await page.waitForSelector("dialog[open]", { hidden: true });
+        }
+        await ui.fill(page, ["1/72", "1/144", "10", "0"]);
+        // Headless firefox-esr synthesises no touch over WebDriver BiDi: a click there.
+        await (name === "chromium" ? page.tap(ui.calcular) : page.click(ui.calcular));
         assert.deepEqual(await ui.texts(page), ["1/72", "1/144", "10", "5"]);
+        assert.equal(await ui.announced(page), "Resultado: 5");
+        assert.match(await page.$eval("#Image1", (img) => img.currentSrc), /photo@2x\.jpg(\?|$)/);
+        await page.close();
+      });
+    }
+
+    test("every id once, and every reference by id to one element", async () => {
+      const page = await ui.open(browser, site.url);
+      const faults = await page.evaluate(() => {
+        const ids = [...document.querySelectorAll("[id]")].map((el) => el.id);
+        const twice = ids.filter((id, i) => ids.indexOf(id) !== i);
+        const missing = [...document.querySelectorAll("[aria-labelledby], [aria-describedby], [aria-controls]")]
+          .flatMap((el) => ["aria-labelledby", "aria-describedby", "aria-controls"]
+            .flatMap((a) => (el.getAttribute(a) || "").split(/\s+/).filter(Boolean)))
+          .filter((id) => !document.getElementById(id));
+        return { twice, missing };
+      });
+      assert.deepEqual(faults, { twice: [], missing: [] });
+      await page.close();
+    });
+
+    test("Tab and Shift+Tab go round each dialog's own controls", async () => {
+      const page = await ui.open(browser, site.url);
+      const rounds = [
+        ["Acerca de", (p) => choose(p, "Ayuda", "Acerca de"), ["OK", "mail", "web", "OK"]],
+        ["Ayuda del Talvira", (p) => choose(p, "Ayuda", "Ayuda del Talvira"), ["Cerrar", "Cerrar"]],
+        ["Error", async (p) => {
+          await ui.fill(p, ["1/0", "1/144", "10", "0"]);
+          await p.click(ui.calcular);
+        }, ["OK", "OK"]],
+      ];
+      const where = () => page.evaluate(() => {
+        const el = document.activeElement;
+        return el.closest("dialog[open]") ? (el.href ? (el.protocol === "mailto:" ? "mail" : "web") : el.textContent) : el.tagName;
+      });
+      for (const [dialog, show, order] of rounds) {
+        await show(page);
+        await page.waitForSelector("dialog[open]");
+        const forth = [await where()];
+        for (let i = 1; i < order.length; i++) {
+          await page.keyboard.press("Tab");
+          forth.push(await where());
+        }
+        const back = [await where()];
+        await page.keyboard.down("Shift");
+        for (let i = 1; i < order.length; i++) {
+          await page.keyboard.press("Tab");
+          back.push(await where());
+        }
+        await page.keyboard.up("Shift");
+        assert.deepEqual([forth, back], [order, [...order].reverse()], dialog);
+        await page.keyboard.press("Enter");
+        await page.waitForSelector("dialog[open]", { hidden: true });
       }
       await page.close();
     });
@@ -215,6 +373,17 @@ for (const name of browserNames) {
         assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(" ")}`), [], what);
       };
       await audit("main window");
+      await page.focus(ui.scale2);
+      await page.keyboard.press("F4");
+      await page.keyboard.press("ArrowDown");
+      await audit("a list open");
+      await page.keyboard.press("Escape");
+      await page.keyboard.down("Alt");
+      await page.keyboard.press("o");
+      await page.keyboard.up("Alt");
+      await audit("a menu open");
+      await page.keyboard.press("Escape");
+      await page.keyboard.press("Escape");
       for (const [menuName, item] of [["Ayuda", "Acerca de"], ["Ayuda", "Ayuda del Talvira"]]) {
         await choose(page, menuName, item);
         await page.waitForSelector("dialog[open]");
@@ -259,6 +428,57 @@ for (const name of browserNames) {
       assert.deepEqual(await page.evaluate(() => window.opened), [[address, "_blank"]]);
       await page.close();
     });
+
+    if (name === "chromium") {
+      test("under forced colours the drawn symbols still show their shapes", async () => {
+        const page = await ui.open(browser, site.url);
+        // Puppeteer's own emulation knows no forced colours; chromium's does.
+        const devtools = await page.createCDPSession();
+        await devtools.send("Emulation.setEmulatedMedia",
+          { features: [{ name: "forced-colors", value: "active" }] });
+        assert.ok(await page.evaluate(() => matchMedia("(forced-colors: active)").matches));
+        await ui.fill(page, ["1/0", "1/144", "10", "0"]);
+        await page.click(ui.calcular);
+        await page.waitForSelector("dialog[open]");
+        // The symbol's pixels: where its picture differs from the same box
+        // with the symbol's strokes left out.
+        const strokes = async (selector) => {
+          const box = await page.$(selector);
+          const shot = async () => decodePng(await box.screenshot());
+          const drawn = await shot();
+          await page.evaluate((sel) => {
+            const sheet = new CSSStyleSheet();
+            sheet.replaceSync(`${sel}::before, ${sel}::after { content: none !important; }`);
+            document.adoptedStyleSheets = [sheet];
+          }, selector);
+          const bare = await shot();
+          await page.evaluate(() => { document.adoptedStyleSheets = []; });
+          const ink = [];
+          for (let y = 0; y < drawn.height; y++) {
+            ink.push([]);
+            for (let x = 0; x < drawn.width; x++) {
+              ink[y].push(drawn.at(x, y).some((v, i) => Math.abs(v - bare.at(x, y)[i]) > 48));
+            }
+          }
+          return ink;
+        };
+        const rows = (ink) => ink.map((row) => row.filter(Boolean).length).filter((n) => n > 0);
+        // The arrow narrows downwards: a triangle, not a bar.
+        const arrow = rows(await strokes("#ComboBox1 + .arrow"));
+        assert.ok(arrow.length >= 3 && arrow[0] > arrow[arrow.length - 1] + 2, `arrow rows ${arrow}`);
+        // A cross has strokes on both diagonals.
+        for (const cross of ["#ErrorDialog .close", "#ErrorDialog .stop"]) {
+          const ink = await strokes(cross);
+          const middle = Math.floor(ink.length / 2);
+          const off = Math.max(2, Math.floor(ink.length / 7));
+          const near = (x, y) => [-1, 0, 1].some((d) => ink[y]?.[x + d]);
+          assert.ok([[-off, -off], [off, -off], [-off, off], [off, off]]
+            .every(([x, y]) => near(middle + x, middle + y)), `${cross}: ${rows(ink)}`);
+        }
+        await page.keyboard.press("Enter");
+        await page.close();
+      });
+    }
 
     test("a fault the core does not catch is reported, and the next command runs", async () => {
       const page = await ui.open(browser, site.url);
