@@ -309,7 +309,10 @@ for (const name of browserNames) {
         await (name === "chromium" ? page.tap(ui.calcular) : page.click(ui.calcular));
         assert.deepEqual(await ui.texts(page), ["1/72", "1/144", "10", "5"]);
         assert.equal(await ui.announced(page), "Resultado: 5");
-        assert.match(await page.$eval("#Image1", (img) => img.currentSrc), /photo@2x\.jpg(\?|$)/);
+        // WebDriver sets no density: WebKit's window has its screen's, 1.
+        if (name !== "webkit") {
+          assert.match(await page.$eval("#Image1", (img) => img.currentSrc), /photo@2x\.jpg(\?|$)/);
+        }
         await page.close();
       });
     }
@@ -329,7 +332,10 @@ for (const name of browserNames) {
       await page.close();
     });
 
-    test("Tab and Shift+Tab go round each dialog's own controls", async () => {
+    // WebKitGTK's WebDriver gives Shift+Tab as the key "Unidentified" (GTK's
+    // ISO_Left_Tab), which no page can tell from another key.
+    test("Tab and Shift+Tab go round each dialog's own controls", {
+      skip: name === "webkit" && "WebKitWebDriver sends Shift+Tab as the key \"Unidentified\"" }, async () => {
       const page = await ui.open(browser, site.url);
       const rounds = [
         ["Acerca de", (p) => choose(p, "Ayuda", "Acerca de"), ["OK", "mail", "web", "OK"]],
@@ -541,12 +547,16 @@ for (const name of browserNames) {
         edit("sw.js", (worker) => worker.replaceAll(old, "next"));
         appendFileSync(join(root, "talvira.css"), "\n#Label1 { color: rgb(1, 2, 3); }\n");
         appendFileSync(join(root, "talvira.js"), "\ndocument.documentElement.dataset.build = \"next\";\n");
-        // Dated as the old files, as a build that dates every file alike
-        // makes them, or a host that serves one date for all: only sw.js,
-        // which the browser checks with the server itself, tells the change.
+        // The page, style and script dated as the old ones, as a build that
+        // dates every file alike makes them or a host that serves one date
+        // gives them; sw.js dated later, as a deploy some time after the
+        // visit is (the server's dates have whole seconds), for the browser
+        // checks it with the server and takes "not modified" as no change.
         for (const file of ["index.html", "talvira.css", "talvira.js"]) {
           utimesSync(join(root, file), dates[file], dates[file]);
         }
+        const later = new Date(Date.now() + 10000);
+        utimesSync(join(root, "sw.js"), later, later);
         await page.reload();
         await page.waitForFunction(async () => {
           const names = await caches.keys();
