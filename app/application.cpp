@@ -7,6 +7,7 @@
 
 #include "app/fault_report.h"
 #include "app/regional_settings_watch.h"
+#include "app/taskbar_identity.h"
 #include "core/number_format.h"
 #include "ui/windows/Unit1.h"
 
@@ -25,6 +26,7 @@ Application::Application(int& argc, char** argv)
     : QApplication(argc, argv), number_format_(UserNumberFormat()) {
   setApplicationName(QString::fromLatin1(kTitle));
   setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+  AnnounceTaskbarIdentity();
   // The cogwheel of the title bar and the taskbar; the About and Help
   // windows clear it for themselves. The PNG holds the pixels of the .ico and
   // spares the start-up Qt's ICO plugin.

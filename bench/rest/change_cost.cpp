@@ -1,6 +1,7 @@
-// What one change costs in a field holding a long text: a keystroke at its
-// end, selecting it all, the focus coming into it, and its window losing
-// and regaining the foreground. Each is the process's CPU time from the
+// What one change costs in a field holding a long text of digits: a
+// keystroke at its end, selecting it all (Ctrl+A), the focus coming into it
+// by Tab (which selects it all) and by a click, and its window losing and
+// regaining the foreground. Each is the process's CPU time from the
 // change until the field has settled (its blink included), and the most
 // resident memory seen meanwhile above what was resident before, for the
 // program's field and for a plain QLineEdit with no blinking. Run on a real
@@ -10,6 +11,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QString>
 #include <QStyleHints>
@@ -47,18 +49,20 @@ double SpinWatchingMemory(int milliseconds) {
   return std::max(most, ResidentMiB());
 }
 
+// Digits, as a pasted number is.
 QString LongText(int megabytes) {
-  return QString(megabytes * 1000 * 1000 - 1, QLatin1Char(' ')) + QLatin1Char('5');
+  return QString(qsizetype{megabytes} * 1000 * 1000, QLatin1Char('7'));
 }
 
 // A key pressed and released as a user types it: each in its own turn of
-// the event loop.
-void Type(QWidget* field, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+// the event loop, the release to where the press left the focus.
+void Type(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(field, &press);
+  QApplication::sendEvent(widget, &press);
   QApplication::processEvents();
   QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-  QApplication::sendEvent(field, &release);
+  QWidget* focus = QApplication::focusWidget();
+  QApplication::sendEvent(focus != nullptr ? focus : widget, &release);
 }
 
 struct Window {
@@ -115,8 +119,22 @@ int main(int argc, char* argv[]) {
        [](Window& w) { Type(w.field, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")); }},
       {"selection", [](Window& w) { w.field->deselect(); },
        [](Window& w) { Type(w.field, Qt::Key_A, Qt::ControlModifier, QString()); }},
-      {"focus in", [](Window& w) { w.other->setFocus(); },
-       [](Window& w) { w.field->setFocus(Qt::MouseFocusReason); }},
+      {"Tab in", [](Window& w) { w.other->setFocus(); },
+       [](Window& w) {
+         // From the button, the last in the tab order: on to the first.
+         Type(w.other, Qt::Key_Tab, Qt::NoModifier, QString());
+       }},
+      {"click in", [](Window& w) { w.other->setFocus(); },
+       [](Window& w) {
+         const QPoint at(w.field->width() / 2, w.field->height() / 2);
+         QMouseEvent press(QEvent::MouseButtonPress, at, w.field->mapToGlobal(at), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(w.field, &press);
+         QApplication::processEvents();
+         QMouseEvent release(QEvent::MouseButtonRelease, at, w.field->mapToGlobal(at),
+                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+         QApplication::sendEvent(w.field, &release);
+       }},
       {"deactivation", [](Window& w) { w.field->setFocus(); },
        [](Window& w) {
          w.elsewhere.show();
@@ -136,11 +154,16 @@ int main(int argc, char* argv[]) {
   if (argc > 2) {
     sizes = {std::atoi(argv[2])};
   }
+  // A third argument measures the change of that name alone.
+  const std::string only = argc > 3 ? argv[3] : "";
   for (const int megabytes : sizes) {
     const QString text = LongText(megabytes);
     // Long enough for the change, its painting and the blink's first turns.
     const int settle_ms = megabytes < 10 ? 2500 : 10000;
     for (const Change& change : changes) {
+      if (!only.empty() && only != change.name) {
+        continue;
+      }
       std::vector<double> cpu[2];
       std::vector<double> memory[2];
       for (int round = 0; round < rounds; ++round) {

@@ -1,11 +1,11 @@
 # Qt for Windows, built once from Debian's own qt6-base source and cached
 # under ${XDG_CACHE_HOME:-~/.cache}/talvira/qt-windows, keyed by the Qt
-# version, the configure options and the toolchain. Needs messages.sh, and
-# `root` set to the source tree.
+# version, the configure options and the toolchain. Needs messages.sh and
+# jobs.sh, and `root` set to the source tree.
 #
 #   qt_prefix            the prefix this tree's Qt has (built or not)
 #   qt_configure_line    the configure options, as the licence notice cites them
-#   ensure_qt            builds it unless the cache has it (TALVIRA_JOBS jobs)
+#   ensure_qt            builds it unless the cache has it (windows_build_jobs jobs)
 
 qt_triplet=x86_64-w64-mingw32
 qt_toolchain=$root/cmake/toolchains/$qt_triplet.cmake
@@ -27,14 +27,44 @@ qt_options=(
   -no-feature-network -no-feature-sql -no-feature-xml
   -no-feature-printsupport -no-feature-concurrent
 )
-qt_configure_line() { echo "configure ${qt_options[*]}"; }
 
-# The key: Qt's version, the options, and the toolchain (its file and the
-# versions of the compiler and of the Windows headers and libraries).
+# What keeps the builder out of the binaries: the linker writes no time stamp
+# into the PE headers, and the cache's own folder (which holds the source,
+# the build and the prefix) is written as /talvira-cache wherever a path
+# reaches a file (__FILE__ in assertions and warnings, debug information).
+# Given the cache folder, the CMake options that say so; given the word
+# CACHE, the same options as the key and the licence notice cite them.
+qt_reproducible_options() {
+  local cache=$1 map real link=-Wl,--no-insert-timestamp
+  map="-ffile-prefix-map=$cache=/talvira-cache"
+  # The same folder as the compiler may meet it, through no symbolic link.
+  if [[ $cache == /* ]]; then
+    real=$(realpath -m "$cache")
+    [ "$real" = "$cache" ] || map+=" -ffile-prefix-map=$real=/talvira-cache"
+  fi
+  printf '%s\n' "-DCMAKE_C_FLAGS=$map" "-DCMAKE_CXX_FLAGS=$map" \
+    "-DCMAKE_SHARED_LINKER_FLAGS=$link" "-DCMAKE_MODULE_LINKER_FLAGS=$link" "-DCMAKE_EXE_LINKER_FLAGS=$link"
+}
+qt_configure_line() {
+  local cmake_options
+  mapfile -t cmake_options < <(qt_reproducible_options CACHE)
+  echo "configure ${qt_options[*]} -- ${cmake_options[*]}"
+}
+
+# What the source's files and the generated resources are dated with (rcc
+# stores the date of every file, and dpkg-source dates the patched ones by
+# when it unpacked them): the date of the source package's last changelog
+# entry, as Debian's own builds do.
+qt_source_epoch() { dpkg-parsechangelog -l "$1/debian/changelog" -S Timestamp; }
+
+# The key: Qt's version, the options (the same wherever the cache is), and
+# the toolchain (its file and the versions of the compiler and of the
+# Windows headers and libraries).
 qt_key() {
   {
     echo "qt6-base $(qt_version)"
     printf '%s\n' "${qt_options[@]}"
+    qt_reproducible_options CACHE
     cat "$qt_toolchain"
     dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
   } | sha256sum | cut -c1-12
@@ -78,7 +108,8 @@ ensure_qt_source_index() {
 }
 
 build_qt() {
-  local prefix=$1 version src work tree jobs=${TALVIRA_JOBS:-$(nproc)}
+  local prefix=$1 version src work tree jobs cmake_options
+  jobs=$(windows_build_jobs)
   version=$(qt_version)
   src=$qt_cache/src/qt6-base-$version
   if [ ! -f "$src/.complete" ]; then
@@ -98,11 +129,17 @@ build_qt() {
   mkdir -p "$work"
   say "building Qt $version for Windows in $work with $jobs jobs"
   local start=$SECONDS
-  (cd "$work" && "$tree/configure" -prefix "$prefix" "${qt_options[@]}" -- \
-    -DCMAKE_TOOLCHAIN_FILE="$prefix/share/talvira/toolchain.cmake" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
-  cmake --build "$work" --parallel "$jobs"
-  cmake --install "$work"
+  mapfile -t cmake_options < <(qt_reproducible_options "$qt_cache")
+  (
+    export SOURCE_DATE_EPOCH
+    SOURCE_DATE_EPOCH=$(qt_source_epoch "$tree")
+    cd "$work"
+    "$tree/configure" -prefix "$prefix" "${qt_options[@]}" -- "${cmake_options[@]}" \
+      -DCMAKE_TOOLCHAIN_FILE="$prefix/share/talvira/toolchain.cmake" \
+      -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    cmake --build "$work" --parallel "$jobs"
+    cmake --install "$work"
+  )
   rm -rf "$work"
   touch "$prefix/.complete"
   say "Qt built in $((SECONDS - start)) s: $prefix"

@@ -55,7 +55,7 @@ licencias figuran en copyright.txt.
 
 Se compilaron sin cambios del paquete fuente de Debian qt6-base, versión
 $version, con g++-mingw-w64-x86-64-posix $(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
-y estas opciones:
+y estas opciones, en las que CACHE es la carpeta donde se compiló:
 
   $(qt_configure_line)
 
@@ -91,7 +91,16 @@ stage_licences() {
         cp "$source" "$folder/$dest"
         ;;
     esac
+    as_notepad_text "$folder/$dest"
   done < <(listed "$licence_list")
+}
+
+# Rewrites the text FILE as every Notepad reads it: UTF-8 with its mark,
+# lines ended by CRLF.
+as_notepad_text() {
+  local file=$1
+  { printf '\xef\xbb\xbf'; sed '1s/^\xef\xbb\xbf//; s/\r$//; s/$/\r/' "$file"; } >"$file.crlf"
+  mv "$file.crlf" "$file"
 }
 
 # Every staged file but the licences themselves has a licence that is
@@ -154,24 +163,30 @@ sign_file() {
   "$root/scripts/sign-windows-file" "$1"
 }
 
-# The installer's lists of what to install and what to remove, from the
+# The installer's lists of what to install and what it installed, from the
 # staged folder: one line a file, in one order whatever the file system's.
+#   install-files.nsh   the File commands, into the folder the installer
+#                       fills beside the installed one ($Staging)
+#   each-file.nsh       the files, for the check that they can be written
+#                       over an install from before the record
+#   install-record.txt  the record installed with them (uninstall.lst): the
+#                       files, then the folders, deepest first, each with a
+#                       closing "\"; CRLF
 write_file_lists() {
   local files=$1 out=$2
   {
     find "$files" -type f -printf '%h\n' | LC_ALL=C sort -u | while read -r dir; do
       rel=${dir#"$files"}
-      echo "SetOutPath \"\$INSTDIR${rel//\//\\}\""
+      echo "SetOutPath \"\$Staging${rel//\//\\}\""
       find "$dir" -maxdepth 1 -type f | LC_ALL=C sort | sed 's/.*/File "&"/'
     done
-    echo 'SetOutPath "$INSTDIR"'
   } >"$out/install-files.nsh"
-  # The same files as paths inside the folder, for the checks that they can
-  # be written and the removal.
   (cd "$files" && find . -type f -printf '%P\n' | LC_ALL=C sort) | sed 's|/|\\|g' |
     sed 's/.*/!insertmacro FOR_EACH_FILE "&"/' >"$out/each-file.nsh"
-  (cd "$files" && find . -mindepth 1 -type d -printf '%P\n' | LC_ALL=C sort -r) | sed 's|/|\\|g' |
-    sed 's/.*/!insertmacro FOR_EACH_FOLDER "&"/' >"$out/each-folder.nsh"
+  {
+    (cd "$files" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+    (cd "$files" && find . -mindepth 1 -type d -printf '%P/\n' | LC_ALL=C sort -r)
+  } | sed 's|/|\\|g; s/$/\r/' >"$out/install-record.txt"
 }
 
 # The installer's licence page: the program's licence, then where the

@@ -185,6 +185,21 @@ class AccessibleInterfacesTest : public QObject {
     QVERIFY(!Accessible(form_->ComboBox2->lineEdit())->text(QAccessible::Name).isEmpty());
   }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  // A list reports no key of its own: where-am-I would read Qt's key to open
+  // it ("Down", "Abajo") as part of the list. Asked for a child it does not
+  // have, or for none, it answers that it has no such child.
+  void listHasNoKeyAndKnowsItsChildren() {
+    QComboBox* list = form_->ComboBox1;
+    QAccessibleInterface* shown = Accessible(list);
+    QCOMPARE(shown->text(QAccessible::Accelerator), QString());
+    QCOMPARE(shown->indexOfChild(Accessible(list->view())), 0);
+    QCOMPARE(shown->indexOfChild(Accessible(list->lineEdit())), 1);
+    QCOMPARE(shown->indexOfChild(Accessible(form_->Edit1)), -1);
+    QCOMPARE(shown->indexOfChild(nullptr), -1);
+  }
+#endif
+
   // The Down key after a reset goes on from the item the text is.
   void arrowAfterReset() {
     QComboBox* list = form_->ComboBox2;
@@ -211,6 +226,34 @@ class AccessibleInterfacesTest : public QObject {
                          << "W";
     QTest::newRow("Acerca de") << "Acerca de"
                                << "C";
+  }
+
+  // A doubled "&" is a shown "&", neither an access mark nor a letter.
+  void menuTextsWithAmpersands_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("mark after a shown &") << "Pegar && &unir"
+                                          << "Pegar & unir"
+                                          << "U";
+    QTest::newRow("shown & before a letter") << "&&Fin"
+                                             << "&Fin"
+                                             << "";
+    QTest::newRow("mark on the first letter") << "&Copiar && pegar"
+                                              << "Copiar & pegar"
+                                              << "C";
+  }
+
+  void menuTextsWithAmpersands() {
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    QMenu menu;
+    QAction* entry = menu.addAction(text);
+    QAccessibleInterface* item = Accessible(entry);
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->text(QAccessible::Name), name);
+    QCOMPARE(item->text(QAccessible::Accelerator), key);
   }
 
   void menuKeys() {

@@ -1,57 +1,70 @@
-// The selections a field makes as the focus enters or leaves it, as a
-// screen reader is told of them. Qt hands accessibility events on only while
-// its bridge to the accessibility bus is up, which the offscreen platform has
-// not.
+// What a screen reader is told as the focus moves: the selections a field
+// makes as the focus enters or leaves it, and where the focus is. A screen
+// reader believes every focus event it is sent, so one for a control that
+// does not have the focus, or a last one for a control that no longer has
+// it, leaves it reading the wrong control. Qt hands accessibility events on
+// only while its bridge to the accessibility bus is up, which the offscreen
+// platform has not.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <memory>
 
+#include "testing/ui/accessible_event_recorder.h"
 #include "testing/ui/main_window_driver.h"
+#include "testing/ui/modal_hook.h"
 #include "testing/ui/shown_program.h"
+#include "testing/ui/try_verify.h"
+#include "ui/widgets/glyph_button.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/program_windows.h"
 
+using talvira::testing::AccessibleEventRecorder;
 using talvira::testing::PressKey;
 
 namespace {
 
-// The text-selection events handed to the screen reader while it lives, as
-// "object start-end".
-class SelectionEvents {
- public:
-  SelectionEvents() {
-    Seen().clear();
-    QAccessible::installUpdateHandler(&Record);
-    QAccessible::setActive(true);
+// A text-selection event as "object start-end".
+QString Selection(QAccessibleEvent& event) {
+  if (event.type() != QAccessible::TextSelectionChanged) {
+    return {};
   }
-  ~SelectionEvents() {
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::setActive(false);
-  }
-  SelectionEvents(const SelectionEvents&) = delete;
-  SelectionEvents& operator=(const SelectionEvents&) = delete;
+  const auto& selection = static_cast<QAccessibleTextSelectionEvent&>(event);
+  const QObject* object = event.object();
+  const QString name = object->parent()->objectName().isEmpty() ? object->objectName()
+                                                                : object->parent()->objectName();
+  return QStringLiteral("%1 %2-%3")
+      .arg(name)
+      .arg(selection.selectionStart())
+      .arg(selection.selectionEnd());
+}
 
-  static QStringList& Seen() {
-    static QStringList seen;
-    return seen;
+// A focus event as "class name", with the item's row for a child.
+QString Focus(QAccessibleEvent& event) {
+  if (event.type() != QAccessible::Focus) {
+    return {};
   }
+  QAccessibleInterface* focused = event.accessibleInterface();
+  QString line = QString::fromLatin1(event.object()->metaObject()->className());
+  if (focused != nullptr) {
+    line += QLatin1Char(' ') + focused->text(QAccessible::Name);
+  }
+  if (event.child() >= 0) {
+    line += QStringLiteral(" row %1").arg(event.child());
+  }
+  return line;
+}
 
- private:
-  static void Record(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::TextSelectionChanged) {
-      const auto* selection = static_cast<QAccessibleTextSelectionEvent*>(event);
-      Seen() << QStringLiteral("%1 %2-%3")
-                    .arg(event->object()->parent()->objectName().isEmpty()
-                             ? event->object()->objectName()
-                             : event->object()->parent()->objectName())
-                    .arg(selection->selectionStart())
-                    .arg(selection->selectionEnd());
-    }
-  }
-};
+// Keys go to the open menu while there is one, as the keyboard's do.
+void Press(Qt::Key key) {
+  QWidget* target = QApplication::activePopupWidget() != nullptr ? QApplication::activePopupWidget()
+                                                                 : QApplication::focusWidget();
+  QTest::keyClick(target, key);
+}
 
 }  // namespace
 
@@ -81,7 +94,7 @@ class QuietSelectionTest : public QObject {
     form_->Edit1->setText(QStringLiteral("10"));
     form_->Edit2->setText(QStringLiteral("20.5"));
     form_->ComboBox2->setFocus(Qt::TabFocusReason);
-    SelectionEvents events;
+    AccessibleEventRecorder events(&Selection);
     PressKey(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form_->Edit1);
     PressKey(form_->Edit1, Qt::Key_Tab);
@@ -89,10 +102,140 @@ class QuietSelectionTest : public QObject {
     QCOMPARE(form_->Edit2->selectedText(), QStringLiteral("20.5"));
     QVERIFY(!form_->Edit1->hasSelectedText());
     QVERIFY(!form_->ComboBox2->lineEdit()->hasSelectedText());
-    QCOMPARE(SelectionEvents::Seen(), QStringList{});
+    QCOMPARE(events.Seen(), QStringList{});
     QTest::keyClick(form_->Edit2, Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(form_->Edit2->selectedText(), QStringLiteral("20."));
-    QCOMPARE(SelectionEvents::Seen(), QStringList{"Edit2 0-3"});
+    QCOMPARE(events.Seen(), QStringList{"Edit2 0-3"});
+  }
+
+  // A list that takes the focus is named as the focus; once the user types
+  // in it, its edit part is named too, once, so that the screen reader,
+  // which follows the edit part then, hears of the edit part's loss of the
+  // focus as the focus moves on.
+  void listNamesItsEditPartOnceUsed() {
+    form_->Edit1->setFocus();
+    QCoreApplication::processEvents();
+    AccessibleEventRecorder events(&Focus);
+    QTest::keyClick(form_->Edit1, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form_->ComboBox2);
+    QCoreApplication::processEvents();
+    QCOMPARE(events.Seen(), QStringList{"QComboBox Escala destino"});
+    QTest::keyClicks(form_->ComboBox2->lineEdit(), QStringLiteral("1/2"));
+    TALVIRA_TRY_COMPARE(events.Seen().size(), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(events.Seen(),
+             (QStringList{"QComboBox Escala destino", "talvira::TextField Escala destino"}));
+  }
+
+  // A command writes the lists and the fields and tells no focus but the
+  // button's or the menu's that ran it.
+  void commandsTellNoFocus_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("calcular");  // else the reset
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("Modo B writes a list") << QStringList{"1/35", "?", "10", "5"} << true << false;
+    QTest::newRow("Modo A writes a field")
+        << QStringList{"1/72", "1/35", "10", "0"} << true << false;
+    QTest::newRow("input error resets") << QStringList{"1/72", "1/35", "abc", "0"} << true << false;
+    QTest::newRow("Borrar") << QStringList{"1/72", "1/48", "10", "20"} << false << false;
+    QTest::newRow("Borrar todo") << QStringList{"1/72", "1/48", "10", "20"} << false << true;
+  }
+
+  void commandsTellNoFocus() {
+    QFETCH(QStringList, fields);
+    QFETCH(bool, calcular);
+    QFETCH(bool, menu);
+    talvira::testing::SetFields(*form_, fields);
+    QWidget* button = calcular ? static_cast<QWidget*>(form_->BitBtn1) : form_->BitBtn2;
+    button->setFocus();
+    QCoreApplication::processEvents();
+    talvira::testing::ModalHook hook;
+    AccessibleEventRecorder events(&Focus);
+    if (menu) {
+      talvira::testing::Choose(*form_, form_->Operaciones1,
+                               calcular ? form_->Calcular1 : form_->Borrartodo1);
+    } else {
+      QTest::keyClick(button, Qt::Key_Return);
+    }
+    TALVIRA_TRY_VERIFY(talvira::testing::Fields(*form_) != fields);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), button);
+    for (const QString& line : events.Seen()) {
+      QVERIFY2(!line.startsWith(QLatin1String("QComboBox")) &&
+                   !line.startsWith(QLatin1String("talvira::TextField")),
+               qPrintable(events.Seen().join(QStringLiteral(" | "))));
+    }
+  }
+
+  // The open list takes the focus after Qt has named its highlighted item,
+  // so the item is named again once the list has the focus: the last focus
+  // event is the item's. With no item of the text, Qt highlights the first.
+  void openListNamesItsItem_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("an item") << "1/48"
+                             << "1/48 row 3";
+    QTest::newRow("no item") << "1/87.1"
+                             << "1/144 row 0";
+  }
+
+  void openListNamesItsItem() {
+    QFETCH(QString, text);
+    QFETCH(QString, item);
+    QComboBox* list = form_->ComboBox1;
+    list->setEditText(text);
+    list->setFocus();
+    QCoreApplication::processEvents();
+    AccessibleEventRecorder events(&Focus);
+    list->showPopup();
+    TALVIRA_TRY_VERIFY(list->view()->hasFocus());
+    // The item is named from the event loop, after the list's own events.
+    QCoreApplication::processEvents();
+    const QString view = QString::fromLatin1(list->view()->metaObject()->className());
+    QVERIFY(!events.Seen().isEmpty());
+    QCOMPARE(events.Seen().last(), view + QLatin1Char(' ') + item);
+    list->hidePopup();
+  }
+
+  // F10, Alt with a menu's letter, and the arrow keys move through the
+  // menus; while a menu is open the focus is told to be in it, never on the
+  // control behind it, and once the menus close it is back where it was.
+  void menusKeepTheFocus_data() {
+    QTest::addColumn<bool>("byLetter");  // else F10
+    QTest::newRow("F10") << false;
+    QTest::newRow("Alt+A") << true;
+  }
+
+  void menusKeepTheFocus() {
+    QFETCH(bool, byLetter);
+    form_->ComboBox1->setFocus();
+    QCoreApplication::processEvents();
+    AccessibleEventRecorder events(&Focus);
+    QTest::keyClick(form_, byLetter ? Qt::Key_A : Qt::Key_F10,
+                    byLetter ? Qt::AltModifier : Qt::NoModifier);
+    TALVIRA_TRY_VERIFY(form_->Archivo1->isVisible());
+    Press(Qt::Key_Right);
+    TALVIRA_TRY_VERIFY(form_->Operaciones1->isVisible());
+    Press(Qt::Key_Right);
+    TALVIRA_TRY_VERIFY(form_->Ayuda1->isVisible());
+    Press(Qt::Key_Right);  // round the end
+    TALVIRA_TRY_VERIFY(form_->Archivo1->isVisible());
+    Press(Qt::Key_Left);
+    TALVIRA_TRY_VERIFY(form_->Ayuda1->isVisible());
+    Press(Qt::Key_Left);
+    TALVIRA_TRY_VERIFY(form_->Operaciones1->isVisible());
+    QVERIFY(!form_->Archivo1->isVisible() && !form_->Ayuda1->isVisible());
+    const QStringList& open = events.Seen();
+    QVERIFY2(!open.join(QLatin1Char('\n')).contains(QLatin1String("Escala")),
+             qPrintable(open.join(QStringLiteral(" | "))));
+    QCOMPARE(open.last(), QStringLiteral("QMenu Calcular row 0"));
+    // The entry picked is the one heard.
+    QCOMPARE(form_->Operaciones1->activeAction(), form_->Calcular1);
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
+    TALVIRA_TRY_VERIFY(QApplication::activePopupWidget() == nullptr &&
+                       QApplication::focusWidget() == form_->ComboBox1);
+    QCOMPARE(events.Seen().last(), QStringLiteral("QComboBox Escala origen"));
   }
 };
 

@@ -8,29 +8,48 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QtGlobal>
 #include <memory>
 
 #include "links/open_link.h"
-#include "spoken_recorder.h"
+#include "testing/ui/accessible_event_recorder.h"
 #include "testing/ui/main_window_driver.h"
 #include "testing/ui/modal_hook.h"
 #include "testing/ui/shown_program.h"
 #include "testing/ui/try_verify.h"
 #include "testing/ui/url_recorder.h"
 #include "ui/widgets/glyph_button.h"
+#include "ui/widgets/hot_area.h"
 #include "ui/widgets/link_label.h"
 #include "ui/windows/Unit1.h"
 #include "ui/windows/Unit2.h"
 #include "ui/windows/program_windows.h"
 
+using talvira::testing::AccessibleEventRecorder;
 using talvira::testing::Click;
 using talvira::testing::Fields;
 using talvira::testing::ModalHook;
 using talvira::testing::RunModal;
 using talvira::testing::SetFields;
-using talvira::testing::SpokenRecorder;
 
 namespace {
+
+// What the program hands a screen reader to speak on its own, wherever the
+// focus is: an announcement, or before Qt 6.8 the showing of a notification.
+QString Spoken(QAccessibleEvent& event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  if (event.type() == QAccessible::Announcement) {
+    return static_cast<QAccessibleAnnouncementEvent&>(event).message();
+  }
+#else
+  QAccessibleInterface* shown = event.accessibleInterface();
+  if (event.type() == QAccessible::ObjectShow && shown != nullptr &&
+      shown->role() == QAccessible::Notification) {
+    return shown->text(QAccessible::Name);
+  }
+#endif
+  return {};
+}
 
 QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
@@ -109,7 +128,7 @@ class SpokenTest : public QObject {
     QFETCH(QStringList, after);
     QFETCH(QStringList, spoken);
     SetFields(*form_, fields);
-    SpokenRecorder recorder;
+    AccessibleEventRecorder recorder(&Spoken);
     ModalHook hook;
     if (menu) {
       // By its access keys, as a keyboard user reaches it.
@@ -123,18 +142,18 @@ class SpokenTest : public QObject {
     }
     QCOMPARE(Fields(*form_), after);
     // After an error dialog the text waits for the main window to be active.
-    TALVIRA_TRY_COMPARE(SpokenRecorder::Texts(), spoken);
+    TALVIRA_TRY_COMPARE(recorder.Seen(), spoken);
     // Nothing for the eye: the focus stays put and no widget appears.
     QCOMPARE(QApplication::activeWindow(), form_);
   }
 
   // A command announces what it wrote once, not again with the next one.
   void eachCommandSpeaksOnce() {
-    SpokenRecorder recorder;
+    AccessibleEventRecorder recorder(&Spoken);
     Click(form_->BitBtn1);
     Click(form_->BitBtn2);
     QCOMPARE(
-        SpokenRecorder::Texts(),
+        recorder.Seen(),
         (QStringList{"Resultado: 0", "Todos los campos restablecidos a sus valores por defecto"}));
   }
 
@@ -142,7 +161,7 @@ class SpokenTest : public QObject {
   // last, which is spoken once the main window is active again: neither a
   // pile of texts nor an object per command.
   void onlyTheLastTextWaitsForTheWindow() {
-    SpokenRecorder recorder;
+    AccessibleEventRecorder recorder(&Spoken);
     QWidget elsewhere;
     elsewhere.show();
     elsewhere.activateWindow();
@@ -152,14 +171,46 @@ class SpokenTest : public QObject {
       Click(form_->BitBtn1);
     }
     Click(form_->BitBtn2);
-    QVERIFY(SpokenRecorder::Texts().isEmpty());
+    QVERIFY(recorder.Seen().isEmpty());
     QCOMPARE(form_->children().size(), held);
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_));
-    TALVIRA_TRY_VERIFY(!SpokenRecorder::Texts().isEmpty());
+    TALVIRA_TRY_VERIFY(!recorder.Seen().isEmpty());
     QCoreApplication::processEvents();
-    QCOMPARE(SpokenRecorder::Texts(),
+    QCOMPARE(recorder.Seen(),
              QStringList{"Todos los campos restablecidos a sus valores por defecto"});
+  }
+
+  // Each link's use is heard as it hands its address to the desktop, by
+  // keyboard and by mouse, from the main window and from the About box.
+  void linkUseIsSpoken() {
+    talvira::testing::UrlRecorder desktop;
+    const QString web = QStringLiteral("Abriendo la web de Dalmo (Rivesca)");
+    const QString mail =
+        QStringLiteral("Abriendo un mensaje para ") + talvira::ContactMailAddress();
+    AccessibleEventRecorder recorder(&Spoken);
+    Click(form_->SpeedButton1);
+    talvira::testing::Choose(*form_, form_->Ayuda1, form_->Ayudaonline1);
+    TALVIRA_TRY_COMPARE(recorder.Seen(), (QStringList{web, web}));
+    TForm2& box = program_.Windows().AboutBox();
+    QStringList inBox;
+    RunModal(box, [&] {
+      if (!Active(box)) {
+        return;
+      }
+      recorder.Clear();
+      // Each in turn: a text still waiting for the box's activation would
+      // give way to the next.
+      box.Label4->setFocus();
+      QTest::keyClick(box.Label4, Qt::Key_Return);
+      if (QTest::qWaitFor([&] { return recorder.Seen().size() == 1; })) {
+        QTest::mouseClick(box.Label7, Qt::LeftButton);
+        static_cast<void>(QTest::qWaitFor([&] { return recorder.Seen().size() == 2; }));
+      }
+      inBox = recorder.Seen();
+    });
+    QCOMPARE(inBox, (QStringList{mail, web}));
+    QCOMPARE(desktop.opened.size(), 4);
   }
 
   // The box as a screen reader reads it when it opens: the labels of three

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "testing/ui/event_counter.h"
 #include "testing/ui/theme_palettes.h"
 #include "testing/ui/try_verify.h"
 #include "ui/desktop/window_fonts.h"
@@ -43,9 +44,12 @@ void Focused(QLineEdit& field, int cursor) {
   field.setCursorPosition(cursor);
 }
 
-// What the screen shows of the field, after the event loop has had its turn.
+// What the screen shows of the field once it has painted all that was asked
+// of it (a null picture if it never ends).
 QImage OnScreen(QLineEdit& field) {
-  QTest::qWait(60);
+  if (!talvira::testing::Settled(talvira::testing::EventCounter(&field, QEvent::Paint))) {
+    return {};
+  }
   QWidget* window = field.window();
   const QPoint at = field.mapTo(window, QPoint(0, 0));
   return window->screen()
@@ -197,7 +201,11 @@ void TestTextFieldLook::looksAsQLineEdit_data() {
       {"field style sheet", LongText(), [end](QLineEdit& f, QWidget&) { Focused(f, end - 4); },
        QString(), QString(), sheet},
   };
-  for (const char* style : {"Fusion", "Windows"}) {
+  // Windows' default style where Qt ships it (on Windows), first.
+  for (const char* style : {"windowsvista", "Fusion", "Windows"}) {
+    if (!QStyleFactory::keys().contains(QLatin1String(style), Qt::CaseInsensitive)) {
+      continue;
+    }
     for (const bool dark : {false, true}) {
       for (const Case& c : cases) {
         QTest::addRow("%s, %s, %s", style, dark ? "dark" : "light", c.name)

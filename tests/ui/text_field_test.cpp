@@ -13,34 +13,47 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimerEvent>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
 
+#include "testing/ui/event_counter.h"
 #include "testing/ui/fault_recorder.h"
 #include "testing/ui/theme_palettes.h"
 #include "testing/ui/try_verify.h"
 #include "ui/desktop/window_fonts.h"
 #include "ui/widgets/caret_ticks.h"
+#include "ui/widgets/line_control.h"
 #include "ui/windows/Unit1.h"
 
 namespace {
 
+using talvira::testing::EventCounter;
+using talvira::testing::Settled;
 using FieldOf = std::function<QLineEdit*(TForm1&)>;
+// Something done to a focused field whose caret blinks, between two blinks.
+using AtRest = std::function<void(QLineEdit&)>;
 
 // Counts QLineEdit's own paintings of a field, each of which lays out its
-// whole text: each begins with the field's panel.
+// whole text: each begins with the field's panel. Like Windows' default
+// style, it marks the field with a dynamic property while it draws the
+// panel, which changes nothing the field shows.
 class PaintingCounter : public QProxyStyle {
  public:
   int paintings = 0;
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-    if (element == PE_PanelLineEdit) {
-      ++const_cast<PaintingCounter*>(this)->paintings;
+    if (element != PE_PanelLineEdit || option->styleObject == nullptr) {
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+      return;
     }
+    ++const_cast<PaintingCounter*>(this)->paintings;
+    option->styleObject->setProperty("_q_no_animation", true);
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    option->styleObject->setProperty("_q_no_animation", false);
   }
 };
 
@@ -60,12 +73,19 @@ QImage OnScreen(QLineEdit& field) {
 }
 
 // The phases of a field's blink as the screen shows them, twice over: with
-// the caret, right after the focus came, then without it, and so on.
-QList<QImage> Phases(QLineEdit& field, int flash_time) {
+// the caret, right after the focus came, then without it, and so on;
+// `at_rest`, if any, is done once the first two have been shown.
+QList<QImage> Phases(QLineEdit& field, int flash_time, const AtRest& at_rest) {
+  const EventCounter paints(&field, QEvent::Paint);
   field.setFocus();
-  QTest::qWait(flash_time / 8);
+  if (!Settled(paints)) {
+    return {};
+  }
   QList<QImage> phases = {OnScreen(field)};
   while (phases.size() < 4) {
+    if (phases.size() == 2 && at_rest) {
+      at_rest(field);
+    }
     QImage next;
     const bool changed = QTest::qWaitFor(
         [&] {
@@ -99,6 +119,7 @@ class TestTextField : public QObject {
   }
 
   void blinkIsQLineEditsLineControlTimer();
+  void otherTimersOfTheLineControlPass();
   void blinkingCaretLeavesTheFieldAlone_data();
   void blinkingCaretLeavesTheFieldAlone();
   void blinkShowsQLineEditsTwoPhases_data();
@@ -123,24 +144,64 @@ void TestTextField::blinkIsQLineEditsLineControlTimer() {
       ++ticks;
       return take_ticks;
     });
+    const EventCounter paints(&plain, QEvent::Paint);
     window.show();
     if (!caught.Found() || !QTest::qWaitForWindowActive(&window)) {
       return std::pair{-1, -1};
     }
     plain.setFocus();
-    QTest::qWait(kFlashTime);
+    const auto ticked = [&ticks](int count) {
+      return QTest::qWaitFor([&ticks, count] { return ticks >= count; });
+    };
+    if (!ticked(2) || !Settled(paints)) {
+      return std::pair{-1, -1};
+    }
     counter->paintings = 0;
     ticks = 0;
-    QTest::qWait(5 * kFlashTime);
+    if (!ticked(5) || !Settled(paints)) {
+      return std::pair{-1, -1};
+    }
     return std::pair{ticks, counter->paintings};
   };
   const auto [ticks_passed, paintings_with_ticks] = paintings_at_rest(false);
   const auto [ticks_taken, paintings_without] = paintings_at_rest(true);
-  QVERIFY2(ticks_passed >= 0, "no line control in QLineEdit");
-  QVERIFY(ticks_passed >= 5);
+  QVERIFY2(ticks_passed >= 0, "no line control in QLineEdit, or it does not blink");
+  QVERIFY(ticks_taken >= 0);
   QVERIFY(paintings_with_ticks >= 5);
-  QVERIFY(ticks_taken >= 5);
   QCOMPARE(paintings_without, 0);
+}
+
+// Only the blink's own timer is caught: another timer of the line control
+// reaches it as it comes.
+void TestTextField::otherTimersOfTheLineControlPass() {
+  QApplication::styleHints()->setCursorFlashTime(100);
+  QWidget window;
+  QLineEdit plain(QStringLiteral("1/72"), &window);
+  QObject* control = talvira::LineControlOf(plain);
+  QVERIFY(control != nullptr);
+  // Installed first, so it sees what the caught ticks leave.
+  const EventCounter reached(control, QEvent::Timer);
+  int taken = 0;
+  const talvira::CaretTicks caught(&plain, [&taken] {
+    ++taken;
+    return true;
+  });
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  plain.setFocus();
+  TALVIRA_TRY_VERIFY(taken > 0);
+  const int blink = talvira::BlinkTimerOf(*control);
+  QVERIFY(blink != 0);
+  const int other = control->startTimer(60 * 60 * 1000);
+  const int taken_before = taken;
+  const int reached_before = reached.Count();
+  QTimerEvent others_tick(other);
+  QCoreApplication::sendEvent(control, &others_tick);
+  QTimerEvent blinks_tick(blink);
+  QCoreApplication::sendEvent(control, &blinks_tick);
+  control->killTimer(other);
+  QCOMPARE(taken - taken_before, 1);
+  QCOMPARE(reached.Count() - reached_before, 1);
 }
 
 void TestTextField::blinkingCaretLeavesTheFieldAlone_data() {
@@ -166,17 +227,22 @@ void TestTextField::blinkingCaretLeavesTheFieldAlone() {
   PaintingCounter counter;
   edit->setStyle(&counter);
   edit->setText(LongText(qsizetype{1000} * 1000));
+  const EventCounter paints(edit, QEvent::Paint);
+  // At rest the blink is the line control's one timer.
+  const EventCounter ticks(talvira::LineControlOf(*edit), QEvent::Timer);
   edit->setFocus();
   TALVIRA_TRY_VERIFY(edit->hasFocus());
   // QLineEdit paints the change, then the blink's other phase once.
-  QTest::qWait(kFlashTime);
+  TALVIRA_TRY_VERIFY(ticks.Count() >= 2);
+  QVERIFY(Settled(paints));
   const QImage before = OnScreen(*edit);
-  TALVIRA_TRY_VERIFY(OnScreen(*edit) != before);
 
   counter.paintings = 0;
   bool blinked = false;
-  for (int wait = 0; wait < kBlinks; ++wait) {
-    QTest::qWait(kFlashTime / 2);
+  for (int blink = 0; blink < kBlinks; ++blink) {
+    const int ticked = ticks.Count();
+    TALVIRA_TRY_VERIFY(ticks.Count() > ticked);
+    QVERIFY(Settled(paints));
     blinked = blinked || OnScreen(*edit) != before;
   }
   QCOMPARE(counter.paintings, 0);
@@ -190,18 +256,39 @@ void TestTextField::blinkShowsQLineEditsTwoPhases_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<int>("cursor");
   QTest::addColumn<QString>("sheet");
-  QTest::newRow("short text") << false << QStringLiteral("1/72") << 2 << QString();
+  QTest::addColumn<AtRest>("at_rest");
+  const QString hebrew = QStringLiteral("שלום עולם 1/72");
+  QTest::newRow("short text") << false << QStringLiteral("1/72") << 2 << QString() << AtRest();
   QTest::newRow("long text scrolled to its end")
-      << false << QStringLiteral("1234567890123456789012345") << 25 << QString();
-  QTest::newRow("long text of spaces at its end") << false << LongText(1000) << 1000 << QString();
-  QTest::newRow("dark palette") << true << QStringLiteral("1/35") << 0 << QString();
-  QTest::newRow("Hebrew text") << false << QStringLiteral("שלום עולם 1/72") << 4 << QString();
+      << false << QStringLiteral("1234567890123456789012345") << 25 << QString() << AtRest();
+  QTest::newRow("long text of spaces at its end")
+      << false << LongText(1000) << 1000 << QString() << AtRest();
+  QTest::newRow("dark palette") << true << QStringLiteral("1/35") << 0 << QString() << AtRest();
+  QTest::newRow("Hebrew text") << false << hebrew << 4 << QString() << AtRest();
   // The focus turns the field's white into black: every pixel the inverse.
   QTest::newRow("inverted by the focus")
       << false << QStringLiteral("1/72") << 2
       << QStringLiteral(
              "QLineEdit { background: white; color: black; border: none; }"
-             " QLineEdit:focus { background: black; color: white; }");
+             " QLineEdit:focus { background: black; color: white; }")
+      << AtRest();
+  // Where the text turns from Hebrew to digits, the caret's mark of
+  // direction follows the move style, which changes with no event and no
+  // repaint: the next blink shows the new caret.
+  // The focus goes to the button and comes back by Tab, which selects the
+  // text with the caret where it stood.
+  const AtRest tab_back = [](QLineEdit& f) {
+    auto* button = f.window()->findChild<QPushButton*>();
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Tab);
+  };
+  QTest::newRow("focused again by Tab")
+      << false << QStringLiteral("1234567890123456789012345") << 25 << QString() << tab_back;
+  QTest::newRow("focused again by Tab, dark")
+      << true << QStringLiteral("1/72") << 4 << QString() << tab_back;
+  QTest::newRow("cursor move style changed at rest")
+      << false << hebrew << 10 << QString()
+      << AtRest([](QLineEdit& f) { f.setCursorMoveStyle(Qt::VisualMoveStyle); });
 }
 
 // The blink as QLineEdit shows it: the field's caret on, off, on and off
@@ -211,6 +298,7 @@ void TestTextField::blinkShowsQLineEditsTwoPhases() {
   QFETCH(QString, text);
   QFETCH(int, cursor);
   QFETCH(QString, sheet);
+  QFETCH(AtRest, at_rest);
   constexpr int kFlashTime = 400;
   QApplication::styleHints()->setCursorFlashTime(kFlashTime);
   if (dark) {
@@ -229,7 +317,7 @@ void TestTextField::blinkShowsQLineEditsTwoPhases() {
     if (!QTest::qWaitForWindowActive(&window)) {
       return QList<QImage>();
     }
-    return Phases(*edit, kFlashTime);
+    return Phases(*edit, kFlashTime, at_rest);
   };
   const auto expected = phases_of(new QLineEdit(text));
   const auto seen = phases_of(new talvira::TextField(text));
@@ -278,6 +366,7 @@ void TestTextField::longTextTakesKeysAsQLineEdit() {
     qsizetype selected = 0;
     QList<QImage> shown;
     int paintings = 0;
+    bool settled = true;
   };
   const auto typed_into = [&keys, &text](QLineEdit* edit) {
     QWidget window;
@@ -286,21 +375,23 @@ void TestTextField::longTextTakesKeysAsQLineEdit() {
     edit->setMaxLength(1000 * 1000);
     edit->setText(text);
     edit->setGeometry(0, 0, 73, 21);
+    const EventCounter paints(edit, QEvent::Paint);
     window.show();
     if (!QTest::qWaitForWindowActive(&window)) {
       return After{};
     }
-    edit->setFocus();
-    QTest::qWait(20);
-    edit->setStyle(&counter);
-    QTest::qWait(20);
-    counter.paintings = 0;
     After after;
+    edit->setFocus();
+    after.settled = Settled(paints);
+    edit->setStyle(&counter);
+    after.settled = Settled(paints) && after.settled;
+    counter.paintings = 0;
     for (const auto& [key, modifiers] : keys) {
+      // Each painted before the next, as a user's keys are.
       QTest::keyPress(edit, key, modifiers);
-      QTest::qWait(20);
+      after.settled = Settled(paints) && after.settled;
       QTest::keyRelease(edit, key, modifiers);
-      QTest::qWait(20);
+      after.settled = Settled(paints) && after.settled;
       after.shown.append(OnScreen(*edit));
     }
     after.paintings = counter.paintings;
@@ -312,6 +403,8 @@ void TestTextField::longTextTakesKeysAsQLineEdit() {
   };
   const After expected = typed_into(new QLineEdit);
   const After seen = typed_into(new talvira::TextField);
+  QVERIFY(expected.settled);
+  QVERIFY(seen.settled);
   QCOMPARE(expected.text.size(), text.size() + 2);
   QCOMPARE(seen.text, expected.text);
   QCOMPARE(seen.cursor, expected.cursor);

@@ -8,6 +8,7 @@
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 #include <QAccessibleObject>
+#include <QCoreApplication>
 #endif
 
 namespace talvira {
@@ -33,16 +34,18 @@ namespace {
 
 // Qt before 6.8 has no announcement. A screen reader speaks a notification
 // when it shows, wherever the focus is, so each text goes out as the showing
-// of a notification that belongs to the window in the accessibility tree
-// only: no widget, so nothing on the screen changes.
+// of a notification that belongs to the application in the accessibility
+// tree only: no widget, so nothing on the screen changes. Under a window it
+// would be read with the window's own text, which for a dialog is the whole
+// dialog again.
 class Notice : public QAccessibleObject {
  public:
-  Notice(QObject* holder, QWidget& window) : QAccessibleObject(holder), window_(&window) {}
+  explicit Notice(QObject* holder) : QAccessibleObject(holder) {}
 
   void SetText(const QString& text) { text_ = text; }
 
   QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(window_);
+    return QAccessible::queryAccessibleInterface(QCoreApplication::instance());
   }
   QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -54,7 +57,6 @@ class Notice : public QAccessibleObject {
   QAccessible::State state() const override { return {}; }
 
  private:
-  QWidget* window_;
   QString text_;
 };
 
@@ -66,7 +68,7 @@ class Announcer::Voice {
 
   void Speak(const QString& text) {
     if (notice_ == nullptr) {
-      notice_ = new Notice(&holder_, window_);
+      notice_ = new Notice(&holder_);
       // The cache owns the interface from here and deletes it with the
       // holder.
       QAccessible::registerAccessibleInterface(notice_);

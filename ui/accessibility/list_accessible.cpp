@@ -3,9 +3,9 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
@@ -63,8 +63,10 @@ class ListAccessible : public QAccessibleWidget {
     switch (kind) {
       case QAccessible::Value:
         return List()->lineEdit()->text();
+      // Qt reports the key that opens the list, which a screen reader
+      // reads as part of the list ("Escala origen ... Abajo").
       case QAccessible::Accelerator:
-        return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        return {};
       default:
         return QAccessibleWidget::text(kind);
     }
@@ -119,10 +121,64 @@ class OpenListFocus : public QObject {
   }
 };
 
+// Qt tells a screen reader that the list took the focus, and later that it
+// lost it. Once the user types or moves the caret in the list, the screen
+// reader follows the edit part, where that happens, and keeps what it read
+// of it then: that it has the focus. Told of no loss for the edit part, it
+// took the list's later text changes (a result, a reset) for a move of the
+// focus back into the list. So once the screen reader follows the edit part,
+// the edit part is named as the focus too (the screen reader is already
+// there and says nothing new), and its loss of the focus is told as the
+// focus moves on.
+class EditPartFocus : public QObject {
+ public:
+  explicit EditPartFocus(QComboBox& list) : QObject(&list), list_(list) {
+    list.installEventFilter(this);
+    QLineEdit* edit = list.lineEdit();
+    connect(edit, &QLineEdit::cursorPositionChanged, this, &EditPartFocus::EditPartUsed);
+    connect(edit, &QLineEdit::selectionChanged, this, &EditPartFocus::EditPartUsed);
+    // After the edit part's own event, which the screen reader follows.
+    after_use_.setSingleShot(true);
+    after_use_.setInterval(0);
+    connect(&after_use_, &QTimer::timeout, this, &EditPartFocus::NameEditPart);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+      named_ = false;
+      after_use_.stop();
+    }
+    return false;
+  }
+
+ private:
+  void EditPartUsed() {
+    if (named_ || !list_.hasFocus() || !QAccessible::isActive()) {
+      return;
+    }
+    named_ = true;
+    after_use_.start();
+  }
+
+  void NameEditPart() {
+    if (!list_.hasFocus() || QApplication::activePopupWidget() != nullptr) {
+      return;
+    }
+    QAccessibleEvent focus(list_.lineEdit(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
+
+  QComboBox& list_;
+  bool named_ = false;  // since the list took the focus
+  QTimer after_use_;
+};
+
 }  // namespace
 
 void MakeListAccessible(QComboBox& list) {
   list.view()->installEventFilter(new OpenListFocus(*list.view()));
+  new EditPartFocus(list);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   // Qt's widget factory comes before any other for a QComboBox, so the
   // list's interface goes into the accessibility cache itself, in place of

@@ -1,6 +1,8 @@
 // What a screen reader learns of the program's scale lists (editable
 // QComboBox). The open list names its highlighted item as it takes the
-// focus; Qt names the focused item only when the current item changes.
+// focus; Qt names the focused item only when the current item changes. Once
+// the user types or moves the caret in a list, its edit part is named as
+// the focus, so that its loss of the focus is told as the focus moves on.
 //
 // Before Qt 6.8 (Debian 12, with Orca 43) a list also reports the name it
 // was given, whatever its text: Qt's own interface on X11 reports the text

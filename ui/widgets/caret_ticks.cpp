@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QTimerEvent>
 #include <utility>
 
 #include "ui/widgets/line_control.h"
@@ -10,15 +11,17 @@ namespace talvira {
 
 CaretTicks::CaretTicks(QLineEdit* edit, std::function<bool()> take)
     : QObject(edit), edit_(edit), take_(std::move(take)) {
-  if (QObject* control = LineControlOf(*edit)) {
-    control->installEventFilter(this);
+  control_ = LineControlOf(*edit);
+  if (control_ != nullptr) {
+    control_->installEventFilter(this);
     found_ = true;
   }
 }
 
 bool CaretTicks::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Timer && watched->parent() == edit_ &&
-      edit_->echoMode() == QLineEdit::Normal) {
+  if (event->type() == QEvent::Timer && watched == control_ &&
+      edit_->echoMode() == QLineEdit::Normal &&
+      static_cast<QTimerEvent*>(event)->timerId() == BlinkTimerOf(*control_)) {
     return take_();
   }
   return QObject::eventFilter(watched, event);

@@ -1,12 +1,12 @@
 // The ticks of QLineEdit's own caret blink, caught before they reach it.
 //
 // QLineEdit offers no way to stop its caret blinking but the application's
-// flash time, which every field shares. Its blink is the timer of its line
-// control (ui/widgets/line_control.h). Each of its timer events there turns
-// the caret over and asks for the caret's rectangle to be repainted, which
-// lays the whole text out twice. Its other timers run only for password echo
-// with a mask delay and for keypad navigation, neither of which a
-// normal-echo field on a desktop starts.
+// flash time, which every field shares. Its blink is a timer of its line
+// control (ui/widgets/line_control.h). Each of that timer's events there
+// turns the caret over and asks for the caret's rectangle to be repainted,
+// which lays the whole text out twice. Only those are caught, by the timer's
+// id; the control's other timers (password echo, keypad navigation) reach it
+// as they come.
 #pragma once
 
 #include <QObject>
@@ -31,6 +31,7 @@ class CaretTicks : public QObject {
 
  private:
   QLineEdit* edit_;
+  QObject* control_ = nullptr;
   std::function<bool()> take_;
   bool found_ = false;
 };

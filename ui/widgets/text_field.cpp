@@ -31,19 +31,39 @@ bool TextField::TakesTheBlink() const {
   return ticks_->Found();
 }
 
+// Whether `event` leaves what QLineEdit paints as it was: the pointer passing
+// over the field, a question from the input method, a tooltip's question,
+// and a dynamic property set or cleared. A style sets its own properties on
+// the field while it paints it (Windows' default style marks every painting
+// of a line edit so), and a style sheet reads a property anew only when the
+// field is polished again, which comes as an event of its own.
+bool TextField::ChangesNothingShown(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::MouseMove:
+      return static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton;
+    case QEvent::HoverMove:
+    case QEvent::Paint:
+    case QEvent::InputMethodQuery:
+    case QEvent::ToolTip:
+    case QEvent::DynamicPropertyChange:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool TextField::event(QEvent* event) {
-  // Whatever reaches the field may change what QLineEdit paints: the next
-  // tick goes to QLineEdit, and its painting is taken as it comes. The
-  // pointer passing over the field, and a question from the input method,
-  // change nothing.
-  const auto type = event->type();
-  const bool passing =
-      (type == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) ||
-      type == QEvent::HoverMove || type == QEvent::Paint || type == QEvent::InputMethodQuery;
-  if (passing) {
+  // Whatever else reaches the field may change what QLineEdit paints: the
+  // next tick goes to QLineEdit, and its painting is taken as it comes.
+  if (ChangesNothingShown(*event)) {
     return QLineEdit::event(event);
   }
+  const auto type = event->type();
   Forget();
+  if (type == QEvent::InputMethod) {
+    // A composition moves the caret within a text that stays the same.
+    caret_.known = false;
+  }
   if (type == QEvent::FocusIn) {
     unfocused_known_ = shown_known_ && !look_.focused;
     if (unfocused_known_) {
@@ -83,6 +103,7 @@ TextField::Look TextField::CurrentLook() const {
   look.frame = hasFrame();
   look.alignment = static_cast<int>(alignment());
   look.echo = static_cast<int>(echoMode());
+  look.move_style = static_cast<int>(cursorMoveStyle());
   look.margins = textMargins();
   look.placeholder = placeholderText();
   look.size = size();
@@ -161,10 +182,14 @@ void TextField::paintEvent(QPaintEvent* event) {
     phases_equal_ = both_known_;
     if (both_known_) {
       phases_[1 - shown_] = now;
-    } else if (unfocused_known_ && look.focused) {
+    } else if (look.focused) {
       blink_rect_ = cursorRect() & rect();
-      both_known_ = CaretOff(now, phases_[1 - shown_]);
+      both_known_ = unfocused_known_ && CaretOff(now, phases_[1 - shown_]);
+      both_known_ = both_known_ || CaretAgain(now, phases_[1 - shown_]);
     }
+  }
+  if (both_known_ && !phases_equal_) {
+    LearnCaret();
   }
   unfocused_known_ = false;
   tick_passed_ = false;
@@ -232,6 +257,74 @@ bool TextField::CaretOff(const Picture& on, Picture& off) const {
       }
     }
   }
+  return true;
+}
+
+// The rectangle QLineEdit draws its text and caret in, and clips them to.
+QRect TextField::TextArea() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  return style()->subElementRect(QStyle::SE_LineEditContents, &option, this) - textMargins();
+}
+
+// Keeps where the two phases now known differ, if they differ as a caret
+// does: each pixel turned into its inverse.
+void TextField::LearnCaret() {
+  const Picture& one = phases_[0];
+  const Picture& other = phases_[1];
+  caret_.known = false;
+  if (one.at != other.at || one.pixels.format() != other.pixels.format() ||
+      one.pixels.size() != other.pixels.size() || one.pixels.depth() != 32) {
+    return;
+  }
+  QImage difference(one.pixels.size(), one.pixels.format());
+  for (int y = 0; y < difference.height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(one.pixels.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(other.pixels.constScanLine(y));
+    auto* line = reinterpret_cast<QRgb*>(difference.scanLine(y));
+    for (int x = 0; x < difference.width(); ++x) {
+      line[x] = a[x] ^ b[x];
+      if (line[x] != 0 && (line[x] & 0x00ffffff) != 0x00ffffff) {
+        return;
+      }
+    }
+  }
+  caret_.known = true;
+  caret_.text = text_version_;
+  caret_.cursor = cursorPosition();
+  caret_.move_style = static_cast<int>(cursorMoveStyle());
+  caret_.cursor_rect = cursorRect();
+  caret_.text_area = TextArea();
+  caret_.font = font();
+  caret_.at = one.at;
+  caret_.to_device = one.to_device;
+  caret_.blink_rect = blink_rect_;
+  caret_.difference = difference;
+}
+
+// The blink's other phase of what QLineEdit just painted, when its caret
+// stands where the blink last turned it over: the same text, caret, font
+// and place in the window. QLineEdit's caret inverts whatever lies beneath
+// it (a selection too), so the same pixels turned over give the other phase.
+bool TextField::CaretAgain(const Picture& shown, Picture& other) {
+  if (!caret_.known || caret_.text != text_version_ || caret_.cursor != cursorPosition() ||
+      caret_.move_style != static_cast<int>(cursorMoveStyle()) ||
+      caret_.cursor_rect != cursorRect() || caret_.at != shown.at ||
+      caret_.to_device != shown.to_device || caret_.difference.format() != shown.pixels.format() ||
+      caret_.difference.size() != shown.pixels.size() || caret_.font != font() ||
+      caret_.text_area != TextArea()) {
+    return false;
+  }
+  other = shown;
+  other.pixels.detach();
+  for (int y = 0; y < other.pixels.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(other.pixels.scanLine(y));
+    const auto* turn = reinterpret_cast<const QRgb*>(caret_.difference.constScanLine(y));
+    for (int x = 0; x < other.pixels.width(); ++x) {
+      line[x] ^= turn[x];
+    }
+  }
+  blink_rect_ = caret_.blink_rect;
   return true;
 }
 

@@ -7,15 +7,21 @@
 // core busy. This field leaves all of its painting to QLineEdit, and keeps
 // what QLineEdit painted on the screen in both phases of the blink: once it
 // has both, it takes QLineEdit's blink ticks and shows each phase again from
-// its copy. Anything else that reaches the field, and every repaint it did
-// not ask for itself, goes to QLineEdit as it is, and the copies are taken
-// anew from what QLineEdit then paints. Two exceptions spare QLineEdit a
+// its copy. Any event that reaches the field and may change what it shows,
+// every repaint it did not ask for itself, and any change of what its
+// picture depends on that comes with no event (read again at each tick),
+// goes to QLineEdit as it is, and the copies are taken anew from what
+// QLineEdit then paints. Two exceptions spare QLineEdit a
 // painting that shows nothing new: the repaint of the caret at a key's
 // release, which shows what the key's press left; and the first blink after
 // the focus came, whose caret-less phase is the picture from before the
-// focus where nothing but the caret has changed.
+// focus where nothing but the caret has changed, or else the picture it
+// shows with the caret turned over where the blink last turned it, when the
+// caret stands where it stood then (the focus back by Tab, which selects
+// the text, or Ctrl+A with the caret already at the end).
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QLineEdit>
 #include <QMargins>
@@ -61,6 +67,7 @@ class TextField : public QLineEdit {
     bool frame = false;
     int alignment = 0;
     int echo = 0;
+    int move_style = 0;  // set with no event: the caret's shape and place
     QMargins margins;
     QString placeholder;
     QSize size;
@@ -76,14 +83,35 @@ class TextField : public QLineEdit {
     QTransform to_device;  // from the field's coordinates to the store's
   };
 
+  // The caret as the blink last turned it over: the pixels in which its two
+  // phases differed and what they differed by, and all that decides where
+  // it stands and what it covers.
+  struct Caret {
+    bool known = false;
+    unsigned text = 0;
+    int cursor = -1;
+    int move_style = 0;
+    QRect cursor_rect;
+    QRect text_area;
+    QFont font;
+    QRect at;
+    QTransform to_device;
+    QRect blink_rect;
+    QImage difference;  // one phase XOR the other: 0 where they agree
+  };
+
   // Where a key stands between its press and its release.
   enum class Key { kNone, kPressed, kPressShown, kReleased };
 
+  static bool ChangesNothingShown(const QEvent& event);
   Look CurrentLook() const;
   bool TakeTick();
   void Forget();
   bool CaretHidden() const;
   bool CaretOff(const Picture& on, Picture& off) const;
+  QRect TextArea() const;
+  void LearnCaret();
+  bool CaretAgain(const Picture& shown, Picture& other);
   bool OnTheScreen(QPainter& painter);
   bool Captured(Picture& picture);
   static void ShowPicture(QPainter& painter, const Picture& picture);
@@ -100,6 +128,7 @@ class TextField : public QLineEdit {
   bool unfocused_known_ = false;
   bool replaying_ = false;
   QRect blink_rect_;
+  Caret caret_;
   Look look_;
   unsigned text_version_ = 0;
 };

@@ -21,8 +21,10 @@
 #include "links/open_link.h"
 #include "ui/accessibility/command_announcement.h"
 #include "ui/accessibility/field_accessible.h"
+#include "ui/accessibility/link_announcement.h"
 #include "ui/accessibility/list_accessible.h"
 #include "ui/accessibility/menu_item_accessible.h"
+#include "ui/accessibility/menu_switch.h"
 #include "ui/accessibility/quiet_focus_selection.h"
 #include "ui/desktop/designed_text_colours.h"
 #include "ui/desktop/window_fonts.h"
@@ -213,6 +215,7 @@ void TForm1::CreateMenu() {
     menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
     talvira::NameMenuAsItOpens(*menu);
   }
+  talvira::SwitchMenusInPlace(*MainMenu1);
   // F10 opens the menu bar's first menu on its first entry, as GTK's
   // standard windows do and as Alt with the menu's letter does; the arrow
   // keys then move through the menus.
@@ -322,6 +325,7 @@ void TForm1::BitBtn2Click() {
 
 void TForm1::SpeedButton1Click() {
   talvira::OpenLink(this, talvira::WebPageAddress());
+  announcer_.Announce(talvira::WebLinkAnnouncement());
 }
 
 void TForm1::Acercade1Click() {
@@ -330,6 +334,7 @@ void TForm1::Acercade1Click() {
 
 void TForm1::Ayudaonline1Click() {
   talvira::OpenLink(this, talvira::WebPageAddress());
+  announcer_.Announce(talvira::WebLinkAnnouncement());
 }
 
 void TForm1::AyudadelTalvira1Click() {

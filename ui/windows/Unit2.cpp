@@ -7,6 +7,7 @@
 
 #include "design/about_box.h"
 #include "links/open_link.h"
+#include "ui/accessibility/link_announcement.h"
 #include "ui/desktop/window_placement.h"
 #include "ui/widgets/link_label.h"
 #include "ui/widgets/sharp_picture.h"
@@ -62,8 +63,10 @@ void TForm2::CreateControls() {
 
 void TForm2::Label4Click() {
   talvira::OpenLink(this, QStringLiteral("mailto:") + talvira::ContactMailAddress());
+  announcer_.Announce(talvira::MailLinkAnnouncement());
 }
 
 void TForm2::Label7Click() {
   talvira::OpenLink(this, talvira::WebPageAddress());
+  announcer_.Announce(talvira::WebLinkAnnouncement());
 }

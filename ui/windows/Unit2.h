@@ -1,6 +1,7 @@
 // The About box: the program's name and version, and the two links to the maker.
 #pragma once
 
+#include "ui/accessibility/announcer.h"
 #include "ui/windows/info_dialog.h"
 
 class QLabel;
@@ -35,6 +36,10 @@ class TForm2 : public talvira::InfoDialog {
 
  protected:
   void CreateControls() override;
+
+ private:
+  // Tells a screen reader that a link is being opened.
+  talvira::Announcer announcer_{*this};
 };
 
 extern TForm2* Form2;
