@@ -3,13 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "core/faults.h"
-
 namespace talvira {
 namespace {
-
-// The text for a fault that carries no message of its own.
-constexpr const char* kUnknownFault = "Unknown exception";
 
 void CancelMouseMode() {
   if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr) {
@@ -22,15 +17,6 @@ void CancelMouseMode() {
 
 }  // namespace
 
-std::string WithFullStop(std::string_view message) {
-  std::string text(message);
-  constexpr unsigned char kFullStop = '.';
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > kFullStop) {
-    text.push_back('.');
-  }
-  return text;
-}
-
 void ReportFault(QWidget* owner, const std::exception_ptr& fault) noexcept {
   if (!fault) {
     return;
@@ -39,12 +25,10 @@ void ReportFault(QWidget* owner, const std::exception_ptr& fault) noexcept {
     CancelMouseMode();
     try {
       std::rethrow_exception(fault);
-    } catch (const Exception& caught) {
-      ShowFaultReport(caught.what(), owner);
     } catch (const std::exception& caught) {
       ShowFaultReport(caught.what(), owner);
     } catch (...) {
-      ShowFaultReport(kUnknownFault, owner);
+      ShowFaultReport(kUnknownFaultMessage, owner);
     }
   } catch (...) {
     // A fault while reporting a fault has nowhere left to go; the loop

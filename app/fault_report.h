@@ -3,20 +3,14 @@
 #pragma once
 
 #include <exception>
-#include <string>
 #include <string_view>
 
+#include "core/fault_text.h"
 #include "ui/windows/fault_reporter.h"
 
 class QWidget;
 
 namespace talvira {
-
-// The fault's message with a "." appended when the message is not empty and
-// its last byte, unsigned, is above "." (0x2E).
-//   "Floating point overflow" -> "Floating point overflow."
-//   "Listo." -> "Listo.", "(1/0)" -> "(1/0)", "¿Qué?" -> "¿Qué?.", "" -> ""
-std::string WithFullStop(std::string_view message);
 
 // A modal message box captioned "Talvira" (the system's own on Windows, the
 // toolkit's elsewhere) with the error icon, the message

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "web/fault_text.h"
+#include "core/fault_text.h"
 #include "web/windows1252.h"
 
 // The page's side (page/talvira.js, Module.page). Texts cross as UTF-8, the
@@ -75,7 +75,7 @@ void PageFields::ShowErrorDialog(std::string_view message) {
 }
 
 void ShowFaultReport(std::string_view message) {
-  const std::string utf8 = Windows1252ToUtf8(FaultReportText(message));
+  const std::string utf8 = Windows1252ToUtf8(WithFullStop(message));
   talvira_page_show_fault_report(utf8.data(), Length(utf8));
 }
 

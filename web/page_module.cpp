@@ -1,15 +1,18 @@
 // What the page's script calls: the two commands on the page's fields, each
-// returning what the live region then says, and the decimal symbol of the
-// browser's language.
+// returning what the live region then says, the fault report for a fault
+// they left uncaught, and the decimal symbol of the browser's language.
 #include <emscripten.h>
 
+#include <cstddef>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "core/command_announcement.h"
 #include "core/converter.h"
-#include "core/faults.h"
+#include "core/fault_text.h"
 #include "core/number_format.h"
+#include "core/windows1252.h"
 #include "web/page_fields.h"
 #include "web/windows1252.h"
 
@@ -36,10 +39,10 @@ const char* RunCommand(Command command) {
     const talvira::CommandOutcome outcome = command();
     announcement = talvira::AnnouncementText(
         outcome.kind, talvira::web::Windows1252ToUtf8(outcome.text), talvira::web::FieldCaption);
-  } catch (const talvira::Exception& fault) {
-    talvira::web::ShowFaultReport(fault.what());
   } catch (const std::exception& fault) {
     talvira::web::ShowFaultReport(fault.what());
+  } catch (...) {
+    talvira::web::ShowFaultReport(talvira::kUnknownFaultMessage);
   }
   return announcement.c_str();
 }
@@ -56,12 +59,19 @@ EMSCRIPTEN_KEEPALIVE const char* talvira_borrar_todo() {
   return RunCommand([] { return PageConverter().BorrarTodo(); });
 }
 
+// The fault report for a fault that the commands did not catch (a trap of
+// the module, a fault of the page's side): `message` is UTF-8.
+EMSCRIPTEN_KEEPALIVE void talvira_report_fault(const char* message, int length) {
+  talvira::web::ShowFaultReport(
+      talvira::web::Utf8ToWindows1252(std::string_view(message, static_cast<std::size_t>(length))));
+}
+
 // The one place where the page's decimal symbol reaches the core. `symbol`
 // is the character the browser's language writes, or 0 when that is not one
 // character; one that Windows-1252 has no byte for gives the full stop too.
 EMSCRIPTEN_KEEPALIVE void talvira_use_decimal_symbol(int symbol) {
-  const char byte = talvira::web::ToWindows1252Byte(static_cast<char32_t>(symbol));
-  const bool usable = symbol > 0 && byte != talvira::web::kUnrepresentableByte;
+  const char byte = talvira::Windows1252Byte(static_cast<char32_t>(symbol));
+  const bool usable = symbol > 0 && byte != talvira::kUnrepresentableByte;
   PageConverter().SetNumberFormat(usable ? talvira::NumberFormat(byte) : talvira::NumberFormat());
 }
 

@@ -1,24 +1,11 @@
 #include "web/windows1252.h"
 
-#include <array>
-#include <cstdint>
+#include <cstddef>
+
+#include "core/windows1252.h"
 
 namespace talvira::web {
 namespace {
-
-// The characters of the bytes 0x80 to 0x9F; the undefined five are their
-// own C1 controls.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char32_t CharacterOf(unsigned char byte) {
-  if (byte >= 0x80 && byte <= 0x9F) {
-    return kHighControls[byte - 0x80U];
-  }
-  return byte;
-}
 
 // The next character of `utf8` from `at`, moving `at` past it. A byte that
 // starts no whole sequence is taken alone, as a character no code page has.
@@ -66,23 +53,11 @@ void AppendUtf8(std::string& out, char32_t c) {
 
 }  // namespace
 
-char ToWindows1252Byte(char32_t character) {
-  if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
-    return static_cast<char>(character);
-  }
-  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == character) {
-      return static_cast<char>(0x80 + i);
-    }
-  }
-  return kUnrepresentableByte;
-}
-
 std::string Utf8ToWindows1252(std::string_view utf8) {
   std::string bytes;
   std::size_t at = 0;
   while (at < utf8.size()) {
-    bytes += ToWindows1252Byte(NextCharacter(utf8, at));
+    bytes += Windows1252Byte(NextCharacter(utf8, at));
   }
   return bytes;
 }
@@ -90,7 +65,7 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
 std::string Windows1252ToUtf8(std::string_view bytes) {
   std::string utf8;
   for (const char byte : bytes) {
-    AppendUtf8(utf8, CharacterOf(static_cast<unsigned char>(byte)));
+    AppendUtf8(utf8, Windows1252Character(byte));
   }
   return utf8;
 }

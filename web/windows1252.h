@@ -8,17 +8,9 @@
 
 namespace talvira::web {
 
-// Stands for every character that Windows-1252 cannot hold: one of the five
-// bytes the code page leaves undefined, so no digit, sign, blank, separator,
-// exponent letter or "?": "Ж" must not become "?" (the other mode).
-inline constexpr char kUnrepresentableByte = '\x81';
-
-// The byte of one character: 0xE1 for U+00E1 "á", 0x80 for U+20AC "€",
-// kUnrepresentableByte for U+0416 "Ж".
-char ToWindows1252Byte(char32_t character);
-
-// One byte per character; a byte sequence that is no UTF-8 character (as a
-// lone surrogate arrives) is one unrepresentable character.
+// One byte per character, kUnrepresentableByte (core/windows1252.h) for one
+// the code page lacks; a byte sequence that is no UTF-8 character (as a lone
+// surrogate arrives) is one unrepresentable character.
 //   "1/72" -> "1/72", "válido" -> "v\xE1lido", "€" -> "\x80", "Ж" -> "\x81"
 std::string Utf8ToWindows1252(std::string_view utf8);
 

@@ -1,5 +1,5 @@
 // Lighthouse's performance, accessibility and best-practices scores for the
-// page, served with gzip on localhost, in Debian's headless chromium; and
+// page, served compressed on localhost, in Debian's headless chromium; and
 // each audit that keeps a score below 1.
 //
 //   node ../bench/web/lighthouse.mjs   (from web/, after scripts/build-web and npm ci)
@@ -9,7 +9,7 @@ import { join } from "node:path";
 import { chromeLauncher, desktopConfig, lighthouse } from "../../web/tests/audit_tools.mjs";
 import { serve } from "../../web/tests/server.mjs";
 
-const site = await serve(process.env.TALVIRA_WEB_SITE || "../build/web", { gzip: true });
+const site = await serve(process.env.TALVIRA_WEB_SITE || "../build/web");
 const profile = mkdtempSync(join(tmpdir(), "talvira-lighthouse-"));
 const flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
   "--disable-background-networking", "--disable-component-update", "--disable-sync"];

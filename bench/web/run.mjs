@@ -1,10 +1,14 @@
-// From navigation to the first result, the page against a floor page that
-// shows the same photograph and nothing else, side by side in one
-// interleaved run in headless chromium on localhost; and what a first visit
-// at 100 % transfers, compressed as a static host would serve it.
+// The page's start against a floor page that shows the same photograph and
+// nothing else, side by side in one interleaved run in headless chromium on
+// localhost, each served compressed as a static host would: first paint
+// (the browser's first-contentful-paint) for both; ready for the first
+// command (the module compiled and the handlers set, the photograph shown)
+// against the floor's photograph shown; a command's result after the click,
+// written and painted; and what a first visit transfers at device-pixel
+// ratios 1, 2 and 3, the service worker's own fetches included.
 //
-//   node bench/web/run.mjs [--rounds N]   (from web/, after scripts/build-web)
-import { mkdtempSync, copyFileSync, writeFileSync } from "node:fs";
+//   node ../bench/web/run.mjs [--rounds N]   (from web/, after scripts/build-web)
+import { copyFileSync, mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launch } from "../../web/tests/browsers.mjs";
@@ -13,97 +17,117 @@ import { serve } from "../../web/tests/server.mjs";
 const rounds = Number(process.argv[process.argv.indexOf("--rounds") + 1]) || 15;
 const site = process.env.TALVIRA_WEB_SITE || "../build/web";
 
-// The floor: the photograph alone, in a folder of its own. Beside it, for
-// reference, the floor that also reads the browser's decimal symbol as the
-// page must before its first result: the one step of the page's start that
-// no build of it can leave out.
-function floorSite(script) {
+// The floor: the photograph alone, in a folder of its own.
+function floorSite() {
   const root = mkdtempSync(join(tmpdir(), "talvira-floor-"));
   copyFileSync(join(site, "photo.jpg"), join(root, "photo.jpg"));
   writeFileSync(join(root, "index.html"), `<!doctype html><html lang="es"><head><meta charset="utf-8">
-<title>Talvira</title></head><body><img id="photo" src="photo.jpg" width="596" height="364" alt="">${script}</body></html>`);
-  return serve(root, { gzip: true });
+<title>Talvira</title></head><body><img id="Image1" src="photo.jpg" width="596" height="364" alt=""></body></html>`);
+  return serve(root);
 }
 
-const page = await serve(site, { gzip: true });
-const floor = await floorSite("");
-const floorSymbol = await floorSite("<script>new Intl.NumberFormat(navigator.languages).formatToParts(1.5);</script>");
+const page = await serve(site);
+const floor = await floorSite();
 const browser = await launch("chromium");
 
-// Milliseconds from the navigation's start to what the user first sees
-// done, stamped inside the page itself (no round trip to the browser's
-// driver counts): the page, once both its photograph is shown and a first
-// calculation has written "5"; the floor, once its photograph is shown.
-const stamps = {
-  page: () => {
-    const shown = new Promise((resolve) => document.addEventListener("DOMContentLoaded", () =>
-      document.getElementById("Image1").decode().then(() => resolve(performance.now()))));
-    const result = new Promise((resolve) => {
-      new MutationObserver((changes, observer) => {
-        if (!document.documentElement || !("ready" in document.documentElement.dataset)) {
-          return;
-        }
+// Stamped inside the page itself (no round trip to the browser's driver
+// counts), in milliseconds from the navigation's start.
+function stamp() {
+  const times = {};
+  window.times = times;
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) {
+      if (entry.name === "first-contentful-paint") {
+        times.paint = entry.startTime;
+      }
+    }
+  }).observe({ type: "paint", buffered: true });
+  const shown = new Promise((resolve) => document.addEventListener("DOMContentLoaded", () =>
+    document.getElementById("Image1").decode().then(() => resolve(performance.now()))));
+  const ready = new Promise((resolve) => {
+    if (!location.pathname.endsWith("/")) {
+      return;
+    }
+    new MutationObserver((changes, observer) => {
+      if (document.documentElement && "ready" in document.documentElement.dataset) {
         observer.disconnect();
-        document.getElementById("Edit1").value = "10";
-        document.getElementById("ComboBox1").value = "1/72";
-        document.getElementById("ComboBox2").value = "1/144";
-        document.getElementById("BitBtn1").click();
-        resolve(document.getElementById("Edit2").value === "5" ? performance.now() : NaN);
-      }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
-    });
-    Promise.all([shown, result]).then((times) => { window.firstResult = Math.max(...times); });
-  },
-  floor: () => {
-    document.addEventListener("DOMContentLoaded", () =>
-      document.getElementById("photo").decode().then(() => { window.firstResult = performance.now(); }));
-  },
-};
-stamps.floorSymbol = stamps.floor;
-const urls = { page: page.url, floor: floor.url, floorSymbol: floorSymbol.url };
+        resolve(performance.now());
+      }
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
+  });
+  const isPage = () => document.getElementById("BitBtn1") !== null;
+  shown.then(async (photo) => {
+    times.ready = isPage() ? Math.max(photo, await ready) : photo;
+    if (!isPage()) {
+      return;
+    }
+    // A command once the page has settled: from the click to its result
+    // written, and to the frame that shows it.
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    document.getElementById("Edit1").value = "10";
+    document.getElementById("ComboBox1").value = "1/72";
+    document.getElementById("ComboBox2").value = "1/144";
+    const click = performance.now();
+    document.getElementById("BitBtn1").click();
+    if (document.getElementById("Edit2").value !== "5") {
+      times.command = NaN;
+      return;
+    }
+    times.command = performance.now() - click;
+    requestAnimationFrame(() => setTimeout(() => { times.commandPainted = performance.now() - click; }, 0));
+  });
+}
 
 async function once(which) {
   const context = await browser.createBrowserContext();
   const tab = await context.newPage();
   await tab.setViewport({ width: 800, height: 600 });
-  const cdp = await tab.createCDPSession();
-  await cdp.send("Network.enable");
-  let bytes = 0;
-  cdp.on("Network.loadingFinished", (event) => { bytes += event.encodedDataLength; });
-  await tab.evaluateOnNewDocument(stamps[which]);
-  await tab.goto(urls[which], { waitUntil: "load" });
-  const ms = await (await tab.waitForFunction(() => window.firstResult)).jsonValue();
-  if (!Number.isFinite(ms)) {
-    throw new Error(`${which}: no result`);
-  }
-  await new Promise((resolve) => setTimeout(resolve, 200));
+  await tab.evaluateOnNewDocument(stamp);
+  await tab.goto(which === "page" ? page.url : floor.url, { waitUntil: "load" });
+  const times = await (await tab.waitForFunction(() => window.times.paint !== undefined &&
+    window.times.ready !== undefined && (!document.getElementById("BitBtn1") || window.times.commandPainted !== undefined) &&
+    window.times)).jsonValue();
   await context.close();
-  return { ms, bytes };
+  return times;
+}
+
+// What a first visit transfers at a screen's density: everything the
+// server sends until the service worker has taken over.
+async function firstVisit(ratio) {
+  const own = await serve(site);
+  const context = await browser.createBrowserContext();
+  const tab = await context.newPage();
+  await tab.setViewport({ width: 800, height: 600, deviceScaleFactor: ratio });
+  await tab.goto(own.url, { waitUntil: "load" });
+  await tab.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const bytes = own.bytesSent();
+  await context.close();
+  own.close();
+  return bytes;
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const order = ["page", "floor", "floorSymbol"];
-const results = {};
+const order = ["page", "floor"];
+const results = { page: [], floor: [] };
 for (const which of order) {
   await once(which);
-  results[which] = [];
 }
 for (let round = 0; round < rounds; ++round) {
   for (const which of round % 2 ? [...order].reverse() : order) {
     results[which].push(await once(which));
   }
 }
-const pageMs = median(results.page.map((r) => r.ms));
-const floorMs = median(results.floor.map((r) => r.ms));
-const floorSymbolMs = median(results.floorSymbol.map((r) => r.ms));
+const of = (which, key) => median(results[which].map((t) => t[key]));
 console.log(`rounds: ${rounds}, interleaved`);
-console.log(`page, navigation to first result: median ${pageMs.toFixed(1)} ms`);
-console.log(`floor, navigation to the photograph: median ${floorMs.toFixed(1)} ms`);
-console.log(`ratio: ${(pageMs / floorMs).toFixed(2)}`);
-console.log(`floor reading the decimal symbol: median ${floorSymbolMs.toFixed(1)} ms, ` +
-  `ratio ${(floorSymbolMs / floorMs).toFixed(2)}`);
-console.log(`first visit transfers: ${(median(results.page.map((r) => r.bytes)) / 1024).toFixed(1)} KiB ` +
-  `(floor ${(median(results.floor.map((r) => r.bytes)) / 1024).toFixed(1)} KiB)`);
+console.log(`first paint: page ${of("page", "paint").toFixed(1)} ms, floor ${of("floor", "paint").toFixed(1)} ms, ` +
+  `ratio ${(of("page", "paint") / of("floor", "paint")).toFixed(2)}`);
+console.log(`ready for the first command: page ${of("page", "ready").toFixed(1)} ms, ` +
+  `floor's photograph ${of("floor", "ready").toFixed(1)} ms, ratio ${(of("page", "ready") / of("floor", "ready")).toFixed(2)}`);
+console.log(`a command: result written ${of("page", "command").toFixed(2)} ms after the click, ` +
+  `painted ${of("page", "commandPainted").toFixed(1)} ms after it`);
+for (const ratio of [1, 2, 3]) {
+  console.log(`first visit at ratio ${ratio}: ${((await firstVisit(ratio)) / 1000).toFixed(1)} kB sent`);
+}
 await browser.close();
 page.close();
 floor.close();
-floorSymbol.close();

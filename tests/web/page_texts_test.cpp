@@ -1,12 +1,9 @@
-// The page's crossings between its Unicode and the core's bytes, and the
-// fault report's full stop.
+// The page's crossings between its Unicode and the core's bytes.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
-#include <utility>
 
-#include "web/fault_text.h"
 #include "web/windows1252.h"
 
 namespace talvira::web {
@@ -43,23 +40,6 @@ TEST(Windows1252Test, EveryByteComesBackAsItWent) {
   }
   EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all)), all);
   EXPECT_EQ(Windows1252ToUtf8("\x80\x81\x9F"), "\xE2\x82\xAC\xC2\x81\xC5\xB8");
-}
-
-TEST(FaultReportTextTest, FullStopAfterACodeAboveIt) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"Floating point overflow", "Floating point overflow."},
-      {"Done.", "Done."},
-      {"Why?", "Why?."},
-      {"List:", "List:."},
-      {"Stop!", "Stop!"},
-      {"(1)", "(1)"},
-      {"ends in a blank ", "ends in a blank "},
-      {"", ""},
-      {"caf\xE9", "caf\xE9."},
-  };
-  for (const auto& [message, shown] : cases) {
-    EXPECT_EQ(FaultReportText(message), shown) << message;
-  }
 }
 
 }  // namespace

@@ -7,15 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/windows1252.h"
+
 namespace talvira {
 
-// Stands for every character that Windows-1252 cannot hold. It is one of the
-// five bytes the code page leaves undefined, so it is no digit, sign, blank,
-// separator, exponent letter or "?" and never changes which rule applies:
-// "Ж" must not become "?" (which would ask for the other calculation mode).
-inline constexpr char kUnrepresentableByte = '\x81';
-
-// One byte per character (a surrogate pair is one character):
+// One byte per character (a surrogate pair is one character), with
+// kUnrepresentableByte for a character the code page lacks:
 //   "1/72" -> "1/72", "válido" -> "v\xE1lido", "€" -> "\x80", "Ж" -> "\x81"
 std::string ToWindows1252(QStringView text);
 

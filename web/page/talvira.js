@@ -134,6 +134,37 @@
     },
   };
 
+  // The module (talvira_core.wasm) is compiled while it streams in, from the
+  // address of this build's version, as this script's own address gives it;
+  // asked for here, so that it compiles while the rest of the page is set up.
+  const version = new URL(document.currentScript.src).search;
+  TalviraCore({ page, locateFile: (file) => file + version }).then((module) => {
+    core = module;
+    readDecimalSymbolAfterPaint();
+    window.addEventListener("languagechange", () => {
+      decimalSymbolRead = false;
+      readDecimalSymbol();
+    });
+    document.documentElement.dataset.ready = "";
+  });
+
+  // What the fault report says of a fault that the core did not catch (a
+  // trap of the module, or a fault of the page's side of a command): its
+  // message, through the core's own rule, or as it stands when the core
+  // cannot be reached.
+  function reportUncaught(fault) {
+    const message = String((fault && fault.message) || fault || "");
+    try {
+      const bytes = new TextEncoder().encode(message);
+      const at = core._malloc(bytes.length + 1);
+      core.HEAPU8.set(bytes, at);
+      core._talvira_report_fault(at, bytes.length);
+      core._free(at);
+    } catch {
+      faultText = message;
+    }
+  }
+
   function run(command) {
     if (running || openDialogs > 0 || !core) {
       return;
@@ -144,8 +175,17 @@
     faultText = null;
     clearAnnouncement();
     // The command's outcome in the core's words, said once it has finished.
-    const said = core.UTF8ToString(command === "calcular" ? core._talvira_calcular()
-      : core._talvira_borrar_todo());
+    let said = "";
+    try {
+      readDecimalSymbol();
+      said = core.UTF8ToString(command === "calcular" ? core._talvira_calcular()
+        : core._talvira_borrar_todo());
+    } catch (fault) {
+      dialogMessage = null;
+      heldWrites = null;
+      faultText = null;
+      reportUncaught(fault);
+    }
     const finish = () => {
       announce(said);
       running = false;
@@ -166,8 +206,17 @@
     }
   }
 
-  // ---- the decimal symbol of the browser's language
-  function useDecimalSymbol() {
+  // ---- the decimal symbol of the browser's language. The browser's first
+  // number format is slow in a new page (tens of milliseconds in chromium),
+  // so it is read once the window has painted, or by the first command if
+  // that comes sooner; a change of the browser's languages reads it again.
+  let decimalSymbolRead = false;
+
+  function readDecimalSymbol() {
+    if (decimalSymbolRead) {
+      return;
+    }
+    decimalSymbolRead = true;
     let symbol = "";
     try {
       const parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
@@ -177,6 +226,12 @@
     }
     // One character or none: the core makes the full stop of anything else.
     core._talvira_use_decimal_symbol(symbol.length === 1 ? symbol.charCodeAt(0) : 0);
+  }
+
+  function readDecimalSymbolAfterPaint() {
+    // The frame's callback runs before it paints; the task after it, once
+    // it has.
+    requestAnimationFrame(() => setTimeout(readDecimalSymbol, 0));
   }
 
   // ---- Salir: a page may not close a tab it did not open. The program
@@ -461,18 +516,12 @@
   setUpList(fields[1]);
   fields[0].focus();
 
-  // Compiled at once: the module travels inside talvira_core.js.
-  TalviraCore({ page }).ready.then((module) => {
-    core = module;
-    useDecimalSymbol();
-    window.addEventListener("languagechange", useDecimalSymbol);
-    document.documentElement.dataset.ready = "";
-  });
-
-  // Once the page is up, so that its own files come first.
+  // Once the page is up, so that its own files come first. The worker keeps
+  // the pictures of this screen's density.
   window.addEventListener("load", () => {
     if ("serviceWorker" in navigator && location.protocol !== "file:") {
-      navigator.serviceWorker.register("sw.js").catch(() => {});
+      const density = window.devicePixelRatio > 1 ? 2 : 1;
+      navigator.serviceWorker.register("sw.js?density=" + density).catch(() => {});
     }
   });
 })();

@@ -1,15 +1,21 @@
-// Debian's browsers, started headless for the page's tests: chromium, and
-// firefox-esr over WebDriver BiDi. A Spanish browser writes decimals with ",".
+// Debian's browsers for the page's tests: chromium and firefox-esr headless
+// (firefox-esr over WebDriver BiDi), and WebKitGTK's MiniBrowser over
+// WebDriver on an X display (webkit.mjs). A Spanish browser writes decimals
+// with ",".
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
+import { launchWebKit } from "./webkit.mjs";
 
 const asRoot = process.getuid && process.getuid() === 0;
 
-export const browserNames = (process.env.TALVIRA_BROWSERS || "chromium,firefox").split(",");
+export const browserNames = (process.env.TALVIRA_BROWSERS || "chromium,firefox,webkit").split(",");
 
 export async function launch(name, { language = "en-US" } = {}) {
+  if (name === "webkit") {
+    return launchWebKit({ language });
+  }
   const profile = mkdtempSync(join(tmpdir(), `talvira-${name}-`));
   let browser;
   if (name === "chromium") {

@@ -4,7 +4,7 @@
 // first visit, a new version taking over, the window's design at 100 %, and
 // axe-core's audit.
 import assert from "node:assert/strict";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { createRequire } from "node:module";
@@ -309,7 +309,10 @@ for (const name of browserNames) {
         await (name === "chromium" ? page.tap(ui.calcular) : page.click(ui.calcular));
         assert.deepEqual(await ui.texts(page), ["1/72", "1/144", "10", "5"]);
         assert.equal(await ui.announced(page), "Resultado: 5");
-        assert.match(await page.$eval("#Image1", (img) => img.currentSrc), /photo@2x\.jpg$/);
+        // WebDriver sets no density: WebKit's window has its screen's, 1.
+        if (name !== "webkit") {
+          assert.match(await page.$eval("#Image1", (img) => img.currentSrc), /photo@2x\.jpg(\?|$)/);
+        }
         await page.close();
       });
     }
@@ -329,7 +332,10 @@ for (const name of browserNames) {
       await page.close();
     });
 
-    test("Tab and Shift+Tab go round each dialog's own controls", async () => {
+    // WebKitGTK's WebDriver gives Shift+Tab as the key "Unidentified" (GTK's
+    // ISO_Left_Tab), which no page can tell from another key.
+    test("Tab and Shift+Tab go round each dialog's own controls", {
+      skip: name === "webkit" && "WebKitWebDriver sends Shift+Tab as the key \"Unidentified\"" }, async () => {
       const page = await ui.open(browser, site.url);
       const rounds = [
         ["Acerca de", (p) => choose(p, "Ayuda", "Acerca de"), ["OK", "mail", "web", "OK"]],
@@ -478,61 +484,94 @@ for (const name of browserNames) {
         await page.keyboard.press("Enter");
         await page.close();
       });
+    }
 
-      test("after the first visit the page works with no network", async () => {
-        const context = await browser.createBrowserContext();
-        const page = await ui.open(context, site.url);
-        await page.evaluate(() => navigator.serviceWorker.ready);
-        await page.setOfflineMode(true);
-        await page.reload();
-        await page.waitForSelector("html[data-ready]");
-        await ui.fill(page, ["1/72", "1/35", "10", "0"]);
+    test("a fault the core does not catch is reported, and the next command runs", async () => {
+      const page = await ui.open(browser, site.url);
+      // Thrown from inside the module's command, as a trap of the module is.
+      for (const [fault, shown] of [["new WebAssembly.RuntimeError('unreachable')", "unreachable."],
+        ["new TypeError('memory access out of bounds')", "memory access out of bounds."]]) {
+        await ui.fill(page, ["1/72", "1/144", "10", "0"]);
+        await page.evaluate(`Object.defineProperty(document.getElementById("Edit1"), "value",
+          { configurable: true, get() { throw ${fault}; } });`);
         await page.click(ui.calcular);
-        assert.deepEqual(await ui.texts(page), ["1/72", "1/35", "10", "20.5714285714286"]);
+        await page.waitForSelector("dialog[open]");
+        assert.deepEqual(await ui.openDialog(page), { title: "Talvira", role: "alertdialog", message: shown });
+        await page.keyboard.press("Enter");
+        await page.waitForSelector("dialog[open]", { hidden: true });
+        await page.evaluate(() => delete document.getElementById("Edit1").value);
+        await page.click(ui.calcular);
+        assert.deepEqual(await ui.texts(page), ["1/72", "1/144", "10", "5"], fault);
+      }
+      await page.close();
+    });
+
+    test("after the first visit every address of the page works with no network", async () => {
+      const own = await serve(siteRoot);
+      const context = await browser.createBrowserContext();
+      try {
+        const page = await ui.open(context, own.url);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        own.close();
+        for (const address of ["", "?utm=1", "index.html?from=forum#Resultado", "#top"]) {
+          await page.goto(own.url + address);
+          await page.waitForSelector("html[data-ready]");
+          await ui.fill(page, ["1/72", "1/35", "10", "0"]);
+          await page.click(ui.calcular);
+          assert.deepEqual(await ui.texts(page), ["1/72", "1/35", "10", "20.5714285714286"], address);
+        }
         await choose(page, "Ayuda", "Acerca de");
         const banner = await page.waitForSelector("dialog[open] img");
         assert.ok(await banner.evaluate(async (img) => { await img.decode(); return img.naturalWidth === 328; }));
+      } finally {
+        own.close();
         await context.close();
-      });
+      }
+    });
 
-      test("a new version replaces the old one whole", async () => {
-        const root = mkdtempSync(join(tmpdir(), "talvira-site-"));
-        cpSync(siteRoot, root, { recursive: true });
-        const own = await serve(root);
-        const context = await browser.createBrowserContext();
-        try {
-          const page = await ui.open(context, own.url);
-          await page.evaluate(() => navigator.serviceWorker.ready);
-          const first = await page.waitForFunction(async () => {
-            const names = await caches.keys();
-            return names.length === 1 && names[0];
-          });
-          const old = await first.jsonValue();
-          // The next build: one file changed, so a new version.
-          appendFileSync(join(root, "talvira.css"), "\n/* next */\n");
-          const worker = readFileSync(join(root, "sw.js"), "utf8");
-          writeFileSync(join(root, "sw.js"), worker.replace(/const VERSION = "[^"]*"/, 'const VERSION = "next"'));
-          // Dated later, as a deploy some time after the visit is: the
-          // server's dates have whole seconds.
-          const later = new Date(Date.now() + 10000);
-          for (const file of ["talvira.css", "sw.js"]) {
-            utimesSync(join(root, file), later, later);
-          }
-          await page.reload();
-          await page.waitForFunction(async () => {
-            const names = await caches.keys();
-            return names.length === 1 && names[0] === "talvira-next";
-          }, { timeout: 15000 });
-          assert.notEqual(old, "talvira-next");
-          const css = await page.evaluate(async () => (await (await caches.open("talvira-next")).match("talvira.css")).text());
-          assert.ok(css.includes("/* next */"), "the new version's files, not the old ones");
-        } finally {
-          await context.close();
-          own.close();
-          rmSync(root, { recursive: true, force: true });
+    test("a new version replaces the old one whole: the reloaded page shows the new files", async () => {
+      const root = mkdtempSync(join(tmpdir(), "talvira-site-"));
+      cpSync(siteRoot, root, { recursive: true });
+      const own = await serve(root);
+      const context = await browser.createBrowserContext();
+      try {
+        const page = await ui.open(context, own.url);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        // The next build: its page, style and script changed, and its version
+        // wherever the old one was written.
+        const dates = Object.fromEntries(["index.html", "talvira.css", "talvira.js"]
+          .map((file) => [file, statSync(join(root, file)).mtime]));
+        const edit = (file, change) => writeFileSync(join(root, file), change(readFileSync(join(root, file), "utf8")));
+        const old = /const VERSION = "(\w+)"/.exec(readFileSync(join(root, "sw.js"), "utf8"))[1];
+        edit("index.html", (html) => html.replaceAll(old, "next").replace("<title>Talvira</title>", "<title>Talvira next</title>"));
+        edit("sw.js", (worker) => worker.replaceAll(old, "next"));
+        appendFileSync(join(root, "talvira.css"), "\n#Label1 { color: rgb(1, 2, 3); }\n");
+        appendFileSync(join(root, "talvira.js"), "\ndocument.documentElement.dataset.build = \"next\";\n");
+        // The page, style and script dated as the old ones, as a build that
+        // dates every file alike makes them or a host that serves one date
+        // gives them; sw.js dated later, as a deploy some time after the
+        // visit is (the server's dates have whole seconds), for the browser
+        // checks it with the server and takes "not modified" as no change.
+        for (const file of ["index.html", "talvira.css", "talvira.js"]) {
+          utimesSync(join(root, file), dates[file], dates[file]);
         }
-      });
-    }
+        const later = new Date(Date.now() + 10000);
+        utimesSync(join(root, "sw.js"), later, later);
+        await page.reload();
+        await page.waitForFunction(async () => {
+          const names = await caches.keys();
+          return names.length === 1 && names[0] === "talvira-next";
+        }, { timeout: 15000 });
+        await page.reload();
+        await page.waitForSelector("html[data-ready]");
+        assert.deepEqual(await page.evaluate(() => [document.title, document.documentElement.dataset.build,
+          getComputedStyle(document.getElementById("Label1")).color]), ["Talvira next", "next", "rgb(1, 2, 3)"]);
+      } finally {
+        await context.close();
+        own.close();
+        rmSync(root, { recursive: true, force: true });
+      }
+    });
   });
 }
 
