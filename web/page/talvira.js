@@ -240,7 +240,11 @@
   // leaves itself for an empty one, its texts dropped, with nothing asked.
   function exitProgram() {
     window.close();
-    setTimeout(() => location.replace("about:blank"), 100);
+    // A close the browser takes marks the window closed at once; a refused
+    // one leaves it open.
+    if (!window.closed) {
+      location.replace("about:blank");
+    }
   }
 
   // ---- the lists (WAI-ARIA combobox with a listbox popup), their items

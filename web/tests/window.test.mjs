@@ -407,13 +407,17 @@ for (const name of browserNames) {
     test("Salir ends the program: the page is gone, nothing asked", async () => {
       const page = await ui.open(browser, site.url);
       await ui.type(page, ui.value1, "123");
-      const gone = new Promise((resolve) => {
+      // A tab the page did not open stays, and the page leaves itself for an
+      // empty one. The wait is for the empty page to have loaded: chromium
+      // loses a close asked for while that navigation is still settling, and
+      // the tab then never goes.
+      const gone = new Promise((resolve, reject) => {
         page.once("close", () => resolve("closed"));
-        page.on("framenavigated", (frame) => frame.url() === "about:blank" && resolve("blank"));
-        setTimeout(() => resolve(page.isClosed() ? "closed" : page.url()), 10000);
+        page.waitForFunction(() => location.href === "about:blank" && document.readyState === "complete")
+          .then(() => resolve("blank"), (error) => (page.isClosed() ? resolve("closed") : reject(error)));
       });
       await choose(page, "Archivo", "Salir");
-      assert.ok(["closed", "blank", "about:blank"].includes(await gone));
+      assert.ok(["closed", "blank"].includes(await gone));
       if (!page.isClosed()) {
         await page.close();
       }
