@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QWidget>
 #include <memory>
 
 #include "testing/ui/accessible_event_recorder.h"
@@ -44,6 +45,25 @@ QString Selection(QAccessibleEvent& event) {
 }
 
 // A focus event as "class name", with the item's row for a child.
+// The control an event names, by the name the window gives it (a list's
+// edit part goes by its list's): from Qt 6.8 on, the accessible name of an
+// editable list is its text, and its caption reaches a screen reader as a
+// relation instead. A control with no name of its own, or an entry of a
+// menu, by its accessible name.
+QString ControlName(QAccessibleEvent& event, QAccessibleInterface* focused) {
+  auto* widget = qobject_cast<QWidget*>(event.object());
+  if (widget != nullptr && event.child() < 0) {
+    if (!widget->accessibleName().isEmpty()) {
+      return widget->accessibleName();
+    }
+    auto* list = qobject_cast<QComboBox*>(widget->parentWidget());
+    if (list != nullptr && !list->accessibleName().isEmpty()) {
+      return list->accessibleName();
+    }
+  }
+  return focused != nullptr ? focused->text(QAccessible::Name) : QString();
+}
+
 QString Focus(QAccessibleEvent& event) {
   if (event.type() != QAccessible::Focus) {
     return {};
@@ -51,7 +71,7 @@ QString Focus(QAccessibleEvent& event) {
   QAccessibleInterface* focused = event.accessibleInterface();
   QString line = QString::fromLatin1(event.object()->metaObject()->className());
   if (focused != nullptr) {
-    line += QLatin1Char(' ') + focused->text(QAccessible::Name);
+    line += QLatin1Char(' ') + ControlName(event, focused);
   }
   if (event.child() >= 0) {
     line += QStringLiteral(" row %1").arg(event.child());
