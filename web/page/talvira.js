@@ -1,9 +1,10 @@
 // The main window's behaviour in the page: its commands run in the core
 // (talvira_core.wasm) through the same four fields and error dialog as on
 // the desktop; the menus, lists and dialogs follow the window's design.
-"use strict";
-
+// The build puts the core's loader (TalviraCore) ahead of it in one file.
 (() => {
+  "use strict";
+
   const $ = (id) => document.getElementById(id);
   const webPage = $("SpeedButton1").href;
 
