@@ -164,12 +164,13 @@ class AccessibleInterfacesTest : public talvira::testing::ShownProgramTest {
 #else
     QCOMPARE(Accessible(list)->text(QAccessible::Name), text);
 #endif
-    // Named by its label either way, and its edit part by the list's name.
+    // Named by its label either way, and its edit part by the list's caption,
+    // never by the text (Qt 6.8's own edit part goes by the list's name).
     const auto labels = Accessible(list)->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->text(QAccessible::Name), QStringLiteral("Escala origen"));
     QCOMPARE(Accessible(list->lineEdit())->text(QAccessible::Name),
-             Accessible(list)->text(QAccessible::Name));
+             QStringLiteral("Escala origen"));
     QVERIFY(!Accessible(form_->ComboBox2->lineEdit())->text(QAccessible::Name).isEmpty());
   }
 

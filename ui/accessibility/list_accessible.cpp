@@ -194,6 +194,11 @@ void MakeListAccessible(QComboBox& list) {
   // the analyser does not know it.
   // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
   QAccessible::registerAccessibleInterface(new ListAccessible(&list));
+#else
+  // Qt's edit part does not carry the list's name: once it was named as the
+  // focus, the screen reader's "where am I" there named no list, only the
+  // old and the new text ("1/1. 1/87.1.").
+  list.lineEdit()->setAccessibleName(list.accessibleName());
 #endif
 }
 // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)

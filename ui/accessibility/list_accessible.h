@@ -12,7 +12,8 @@
 // the children, the edit part as the focus, the text as the value, opening
 // the list as the action). From Qt 6.8 on (Debian 13) the list keeps Qt's
 // interface: Orca 48 names the list by its label and speaks a new value from
-// the change of that name, which a fixed name would silence.
+// the change of that name, which a fixed name would silence; its edit part
+// carries the list's name, which Qt's own does not.
 #pragma once
 
 class QComboBox;
