@@ -12,8 +12,10 @@ ROOT = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else ".").resolve()
 
 
 def run_steps(script):
-    """The step names of the table that .ci/run hands to run_steps, in order."""
-    table = re.search(r"run_steps '\n(.*?)\n'", script, re.S)
+    """The step names of the table that .ci/run hands to run_steps, in order:
+    the table is a single-quoted word, so it ends where the shell ends it, at
+    the next quote, even one in a comment."""
+    table = re.search(r"run_steps '\n([^']*)'", script)
     if table is None:
         raise ValueError("no run_steps table")
     names = []
@@ -43,10 +45,13 @@ class CiStepsTest(unittest.TestCase):
         # The readers themselves, on a run of three steps and a page that
         # documents two of them.
         script = "run_steps '\n# a comment\nfirst  true\nsecond & true # note\nthird true\n'\n"
+        cut_short = "run_steps '\n# the step's comment\nfirst  true\nsecond true\n'\n"
         page = ("## The steps\n\n| step | command |\n|---|---|\n"
                 "| `first` | `true` |\n| `second &` | `true` |\n\n## Next\n| `third` |\n")
         self.assertEqual(["first", "second", "third"], run_steps(script))
         self.assertEqual(["first", "second"], documented_steps(page))
+        # A quote in a comment ends the table there, as it does for bash.
+        self.assertEqual([], run_steps(cut_short))
 
 
 if __name__ == "__main__":
