@@ -177,7 +177,10 @@ class SpokenTest : public talvira::testing::ShownProgramTest {
     const QString mail =
         QStringLiteral("Abriendo un mensaje para ") + talvira::ContactMailAddress();
     AccessibleEventRecorder recorder(&Spoken);
+    // Each heard before the next use, as a user hears it: a text still
+    // waiting for the window's activation gives way to the next one.
     Click(form_->SpeedButton1);
+    TALVIRA_TRY_COMPARE(recorder.Seen(), QStringList{web});
     talvira::testing::Choose(*form_, form_->Ayuda1, form_->Ayudaonline1);
     TALVIRA_TRY_COMPARE(recorder.Seen(), (QStringList{web, web}));
     TForm2& box = program_.Windows().AboutBox();
