@@ -1,9 +1,47 @@
 // The main window's behaviour in the page: its commands run in the core
 // (talvira_core.wasm) through the same four fields and error dialog as on
 // the desktop; the menus, lists and dialogs follow the window's design.
-// The build puts the core's loader (TalviraCore) ahead of it in one file.
+// The build puts the core's loader (TalviraCore) and the module itself
+// (TalviraCoreModule, base64) ahead of it in one file.
 (() => {
   "use strict";
+
+  // What the core calls (web/page_fields.cpp), from a command only: by then
+  // the whole page is set up.
+  const page = {
+    fieldText: (field) => fields[field].value,
+    fieldCaption: (field) => labels[field].textContent,
+    setFieldText(field, text) {
+      if (heldWrites) {
+        heldWrites.push([field, text]);  // after the dialog, as the desktop's modal dialog holds them
+      } else {
+        showText(fields[field], text);
+      }
+    },
+    showErrorDialog(message) {
+      dialogMessage = message;
+      heldWrites = [];
+    },
+    showFaultReport(text) {
+      faultText = text;
+    },
+  };
+
+  // The module, compiled and instantiated at once, before anything else:
+  // it is small, and it came with this script, so the core is ready as soon
+  // as the window's handlers are. The browser's own base64 decoder where
+  // there is one.
+  const moduleBytes = (text) => (Uint8Array.fromBase64 ? Uint8Array.fromBase64(text)
+    : Uint8Array.from(atob(text), (letter) => letter.charCodeAt(0)));
+  const coreLoaded = TalviraCore({
+    page,
+    instantiateWasm(imports, receive) {
+      const module = new WebAssembly.Module(moduleBytes(TalviraCoreModule));
+      const instance = new WebAssembly.Instance(module, imports);
+      receive(instance, module);
+      return instance.exports;
+    },
+  });
 
   const $ = (id) => document.getElementById(id);
   const webPage = $("SpeedButton1").href;
@@ -114,40 +152,6 @@
   let dialogMessage = null;
   let heldWrites = null;
   let faultText = null;
-
-  // What the core calls (web/page_fields.cpp).
-  const page = {
-    fieldText: (field) => fields[field].value,
-    fieldCaption: (field) => labels[field].textContent,
-    setFieldText(field, text) {
-      if (heldWrites) {
-        heldWrites.push([field, text]);  // after the dialog, as the desktop's modal dialog holds them
-      } else {
-        showText(fields[field], text);
-      }
-    },
-    showErrorDialog(message) {
-      dialogMessage = message;
-      heldWrites = [];
-    },
-    showFaultReport(text) {
-      faultText = text;
-    },
-  };
-
-  // The module (talvira_core.wasm) is compiled while it streams in, from the
-  // address of this build's version, as this script's own address gives it;
-  // asked for here, so that it compiles while the rest of the page is set up.
-  const version = new URL(document.currentScript.src).search;
-  TalviraCore({ page, locateFile: (file) => file + version }).then((module) => {
-    core = module;
-    readDecimalSymbolAfterPaint();
-    window.addEventListener("languagechange", () => {
-      decimalSymbolRead = false;
-      readDecimalSymbol();
-    });
-    document.documentElement.dataset.ready = "";
-  });
 
   // What the fault report says of a fault that the core did not catch (a
   // trap of the module, or a fault of the page's side of a command): its
@@ -519,7 +523,19 @@
 
   setUpList(fields[0]);
   setUpList(fields[1]);
-  fields[0].focus();
+  // Where it stands already: no scrolling, which would lay the window out
+  // before its first frame does.
+  fields[0].focus({ preventScroll: true });
+
+  coreLoaded.then((module) => {
+    core = module;
+    readDecimalSymbolAfterPaint();
+    window.addEventListener("languagechange", () => {
+      decimalSymbolRead = false;
+      readDecimalSymbol();
+    });
+    document.documentElement.dataset.ready = "";
+  });
 
   // Once the page is up, so that its own files come first. The worker keeps
   // the pictures of this screen's density.
