@@ -57,7 +57,9 @@ function stamp() {
   });
   const isPage = () => document.getElementById("BitBtn1") !== null;
   shown.then(async (photo) => {
-    times.ready = isPage() ? Math.max(photo, await ready) : photo;
+    times.photo = photo;
+    times.core = isPage() ? await ready : photo;
+    times.ready = Math.max(times.photo, times.core);
     if (!isPage()) {
       return;
     }
@@ -123,6 +125,9 @@ console.log(`first paint: page ${of("page", "paint").toFixed(1)} ms, floor ${of(
   `ratio ${(of("page", "paint") / of("floor", "paint")).toFixed(2)}`);
 console.log(`ready for the first command: page ${of("page", "ready").toFixed(1)} ms, ` +
   `floor's photograph ${of("floor", "ready").toFixed(1)} ms, ratio ${(of("page", "ready") / of("floor", "ready")).toFixed(2)}`);
+// Which of the two the page's "ready" waited for.
+console.log(`  the page's photograph decoded ${of("page", "photo").toFixed(1)} ms, its core ready ` +
+  `(module instantiated, handlers set) ${of("page", "core").toFixed(1)} ms`);
 console.log(`a command: result written ${of("page", "command").toFixed(2)} ms after the click, ` +
   `painted ${of("page", "commandPainted").toFixed(1)} ms after it`);
 for (const ratio of [1, 2, 3]) {

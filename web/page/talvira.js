@@ -1,8 +1,9 @@
 // The main window's behaviour in the page: its commands run in the core
 // (talvira_core.wasm) through the same four fields and error dialog as on
 // the desktop; the menus, lists and dialogs follow the window's design.
-// The build puts the core's loader (TalviraCore) and the module itself
-// (TalviraCoreModule, base64) ahead of it in one file.
+// The build puts the core's loader (TalviraCore), the module itself
+// (TalviraCoreModule, base64) and the table of decimal symbols
+// (decimal_symbols.js) ahead of it in one file.
 (() => {
   "use strict";
 
@@ -211,24 +212,33 @@
     }
   }
 
-  // ---- the decimal symbol of the browser's language. The browser's first
-  // number format is slow in a new page (tens of milliseconds in chromium),
-  // so it is read once the window has painted, or by the first command if
-  // that comes sooner; a change of the browser's languages reads it again.
+  // ---- the decimal symbol of the browser's language: its first language's,
+  // from the table the build puts ahead of this script (TalviraDecimalSymbol),
+  // or else the browser's own number format's. That first number format is
+  // slow in a new page (tens of milliseconds in chromium), so the symbol is
+  // read once the window has painted, or by the first command if that comes
+  // sooner; a change of the browser's languages reads it again.
   let decimalSymbolRead = false;
+
+  function browserDecimalSymbol() {
+    const known = TalviraDecimalSymbol(navigator.languages[0] || "");
+    if (known !== null) {
+      return known;
+    }
+    try {
+      const parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
+      return (parts.find((part) => part.type === "decimal") || {}).value || "";
+    } catch {
+      return "";
+    }
+  }
 
   function readDecimalSymbol() {
     if (decimalSymbolRead) {
       return;
     }
     decimalSymbolRead = true;
-    let symbol = "";
-    try {
-      const parts = new Intl.NumberFormat(navigator.languages).formatToParts(1.5);
-      symbol = (parts.find((part) => part.type === "decimal") || {}).value || "";
-    } catch {
-      symbol = "";
-    }
+    const symbol = browserDecimalSymbol();
     // One character or none: the core makes the full stop of anything else.
     core._talvira_use_decimal_symbol(symbol.length === 1 ? symbol.charCodeAt(0) : 0);
   }

@@ -132,6 +132,27 @@ for (const name of browserNames) {
       }
     });
 
+    test("the page's table of decimal symbols agrees with the browser's own number format", async () => {
+      // Every tag of the table the browser itself knows, and each language
+      // with a region it has no data for, which it answers as the language.
+      const tags = [...readFileSync("page/decimal_symbols.js", "utf8").matchAll(/"([a-z]{2,3}(?:-\w+)?(?: [^"]+)?)"/g)]
+        .flatMap((match) => match[1].split(" "));
+      assert.ok(tags.length > 200, `${tags.length} tags`);
+      const page = await ui.open(browser, site.url);
+      const disagreeing = await page.evaluate((tags) => {
+        const intl = (tag) => new Intl.NumberFormat(tag).formatToParts(1.5).find((part) => part.type === "decimal").value;
+        const asked = tags.filter((tag) => new Intl.NumberFormat(tag).resolvedOptions().locale === tag);
+        const cases = [...asked.map((tag) => [tag, tag]), ...asked.filter((tag) => !tag.includes("-"))
+          .map((tag) => [`${tag}-ZZ`, tag]), ["ES-mx", "es-MX"], ["de_CH", "de-CH"]];
+        return cases.filter(([tag, as]) => TalviraDecimalSymbol(tag) !== intl(as)).map(([tag]) => tag);
+      }, tags);
+      assert.deepEqual(disagreeing, []);
+      // Beyond the table, the browser's own number format answers.
+      assert.deepEqual(await page.evaluate(() => ["zh-Hant-TW", "x-private", ""].map(TalviraDecimalSymbol)),
+        [null, null, null]);
+      await page.close();
+    });
+
     test("the About box: its texts, its links, and only OK closes it", async () => {
       const page = await ui.open(browser, site.url);
       await choose(page, "Ayuda", "Acerca de");
