@@ -309,10 +309,7 @@ for (const name of browserNames) {
         await (name === "chromium" ? page.tap(ui.calcular) : page.click(ui.calcular));
         assert.deepEqual(await ui.texts(page), ["1/72", "1/144", "10", "5"]);
         assert.equal(await ui.announced(page), "Resultado: 5");
-        // WebDriver sets no density: WebKit's window has its screen's, 1.
-        if (name !== "webkit") {
-          assert.match(await page.$eval("#Image1", (img) => img.currentSrc), /photo@2x\.jpg(\?|$)/);
-        }
+        assert.match(await page.$eval("#Image1", (img) => img.currentSrc), /photo@2x\.jpg(\?|$)/);
         await page.close();
       });
     }
@@ -332,10 +329,7 @@ for (const name of browserNames) {
       await page.close();
     });
 
-    // WebKitGTK's WebDriver gives Shift+Tab as the key "Unidentified" (GTK's
-    // ISO_Left_Tab), which no page can tell from another key.
-    test("Tab and Shift+Tab go round each dialog's own controls", {
-      skip: name === "webkit" && "WebKitWebDriver sends Shift+Tab as the key \"Unidentified\"" }, async () => {
+    test("Tab and Shift+Tab go round each dialog's own controls", async () => {
       const page = await ui.open(browser, site.url);
       const rounds = [
         ["Acerca de", (p) => choose(p, "Ayuda", "Acerca de"), ["OK", "mail", "web", "OK"]],
