@@ -315,6 +315,10 @@ class WebKitPage {
   async tap(selector) {
     await this.pointer(await this.waitForSelector(selector), "touch");
   }
+  // The page's view as WebKit paints it, at the screen's density.
+  async screenshot({ path }) {
+    writeFileSync(path, Buffer.from(await this.call("GET", "/screenshot"), "base64"));
+  }
   async keys(actions) {
     await this.call("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
   }
