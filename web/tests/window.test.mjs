@@ -232,8 +232,9 @@ for (const name of browserNames) {
     const touchScreens = [
       ["a small phone", { width: 360, height: 640 }],
       ["a phone", { width: 390, height: 844 }],
-      // Headless firefox-esr emulates no touch screen, so its tablet is a
-      // wide screen with a mouse: the window.
+      // Headless firefox-esr emulates no touch screen, nor WebKit on a
+      // virtual X server, so their tablet is a wide screen with a mouse: the
+      // window.
       ...(name === "chromium" ? [["a tablet", { width: 768, height: 1024 }]] : []),
     ];
     const touchStates = [
@@ -305,7 +306,8 @@ for (const name of browserNames) {
           await page.waitForSelector("dialog[open]", { hidden: true });
         }
         await ui.fill(page, ["1/72", "1/144", "10", "0"]);
-        // Headless firefox-esr synthesises no touch over WebDriver BiDi: a click there.
+        // Headless firefox-esr synthesises no touch over WebDriver BiDi, and
+        // WebKitWebDriver makes a touch the mouse's: a click there.
         await (name === "chromium" ? page.tap(ui.calcular) : page.click(ui.calcular));
         assert.deepEqual(await ui.texts(page), ["1/72", "1/144", "10", "5"]);
         assert.equal(await ui.announced(page), "Resultado: 5");
