@@ -255,6 +255,8 @@ for (const name of browserNames) {
       test(`the touch layout on ${screen}: readable, touchable, in the window's order`, async () => {
         const page = await ui.open(browser, site.url,
           { ...size, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+        assert.deepEqual(await page.evaluate(() => [innerWidth, innerHeight, devicePixelRatio]),
+          [size.width, size.height, 2], "the screen asked for");
         for (const [state, show, leave] of touchStates) {
           await show(page);
           const found = await page.evaluate(() => {
