@@ -531,6 +531,31 @@ for (const name of browserNames) {
       }
     });
 
+    // What the worker keeps for use with no network: the page once, under
+    // its folder's address, its own files, and only the pictures of the
+    // screen's density.
+    const kept = [
+      [1, ["about_banner.jpg", "borrar.png", "calcular.png", "photo.jpg"]],
+      [2, ["about_banner@2x.jpg", "borrar@2x.png", "calcular@2x.png", "photo@2x.jpg"]],
+    ];
+    test("the worker keeps the page once and the pictures of the screen's density alone", async () => {
+      for (const [ratio, pictures] of kept) {
+        const context = await browser.createBrowserContext();
+        try {
+          const page = await ui.open(context, site.url, { width: 800, height: 600, deviceScaleFactor: ratio });
+          await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+          const files = await page.evaluate(async () => {
+            const cache = await caches.open((await caches.keys())[0]);
+            return (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1)).sort();
+          });
+          assert.deepEqual(files, ["", ...pictures, "icon-32.png", "manifest.webmanifest", "talvira.css",
+            "talvira.js", "talvira_core.wasm"].sort(), `ratio ${ratio}`);
+        } finally {
+          await context.close();
+        }
+      }
+    });
+
     test("a new version replaces the old one whole: the reloaded page shows the new files", async () => {
       const root = mkdtempSync(join(tmpdir(), "talvira-site-"));
       cpSync(siteRoot, root, { recursive: true });
