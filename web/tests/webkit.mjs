@@ -6,10 +6,10 @@
 // session of its own: a fresh profile, as puppeteer's browser contexts are.
 // Needs an X display (scripts/test-web runs the tests on one).
 import { spawn, execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, renameSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 
 const miniBrowser = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 const elementKey = "element-6066-11e4-a52e-4f735466cecf";
@@ -22,20 +22,24 @@ const keys = {
   ArrowLeft: "\uE012", ArrowUp: "\uE013", ArrowRight: "\uE014", ArrowDown: "\uE015",
 };
 
-// MiniBrowser's tool bar, and its find bar though hidden, ask GTK for a
-// window at least 447 pixels wide, wider than a phone. A style of the
-// tests' own (GTK reads the user's gtk.css under XDG_CONFIG_HOME) takes their
-// width out of the window's least: they stay as wide as they were, cut off
-// at the window's edge, and the page's view alone sets the width.
+// MiniBrowser's tool bar (the window's first row) and its find bar, though
+// hidden, ask GTK for a window at least 447 pixels wide, wider than a phone.
+// A style of the tests' own (GTK reads the user's gtk.css under
+// XDG_CONFIG_HOME) gives them a negative right margin wider than they are,
+// which takes them out of the window's least width: they keep their own,
+// cut off at the window's edge, and the page's view alone sets the width.
 const narrowWindowStyle = `window > box > :first-child, searchbar entry, searchbar button {
   margin-right: -1000px;
 }
 `;
 
+// Written whole and then renamed: another run's browser may be reading it.
 function gtkConfig() {
   const folder = join(tmpdir(), "talvira-webkit-gtk");
-  mkdirSync(join(folder, "gtk-3.0"), { recursive: true });
-  writeFileSync(join(folder, "gtk-3.0", "gtk.css"), narrowWindowStyle);
+  const style = join(folder, "gtk-3.0", "gtk.css");
+  mkdirSync(dirname(style), { recursive: true });
+  writeFileSync(`${style}.${process.pid}`, narrowWindowStyle);
+  renameSync(`${style}.${process.pid}`, style);
   return folder;
 }
 
