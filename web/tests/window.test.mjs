@@ -538,11 +538,14 @@ for (const name of browserNames) {
       [1, ["about_banner.jpg", "borrar.png", "calcular.png", "photo.jpg"]],
       [2, ["about_banner@2x.jpg", "borrar@2x.png", "calcular@2x.png", "photo@2x.jpg"]],
     ];
+    // Each ratio on an origin of its own, with no worker yet: a context
+    // made and closed for each would do the same, but chromium at times
+    // loses track of its sessions when contexts come and go that quickly.
     test("the worker keeps the page once and the pictures of the screen's density alone", async () => {
       for (const [ratio, pictures] of kept) {
-        const context = await browser.createBrowserContext();
+        const own = await serve(siteRoot);
         try {
-          const page = await ui.open(context, site.url, { width: 800, height: 600, deviceScaleFactor: ratio });
+          const page = await ui.open(browser, own.url, { width: 800, height: 600, deviceScaleFactor: ratio });
           await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
           const files = await page.evaluate(async () => {
             const cache = await caches.open((await caches.keys())[0]);
@@ -550,8 +553,9 @@ for (const name of browserNames) {
           });
           assert.deepEqual(files, ["", ...pictures, "icon-32.png", "manifest.webmanifest", "talvira.css",
             "talvira.js", "talvira_core.wasm"].sort(), `ratio ${ratio}`);
+          await page.close();
         } finally {
-          await context.close();
+          own.close();
         }
       }
     });
