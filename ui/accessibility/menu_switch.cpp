@@ -1,5 +1,7 @@
 #include "ui/accessibility/menu_switch.h"
 
+#include "ui/accessibility/menu_accessible.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
@@ -70,6 +72,7 @@ class MenuToMenu : public QObject {
     for (QAction* entry : opened->actions()) {
       if (Reachable(entry)) {
         opened->setActiveAction(entry);
+        TellFocusWentToEntry(*opened);
         break;
       }
     }
