@@ -80,9 +80,8 @@ QString Focus(QAccessibleEvent& event) {
   return line;
 }
 
-// A focus event, or a change of the focused state, of the menus and their
-// entries, as "focus NAME", "unfocused NAME" (the state as the object reports
-// it once told), or an entry's "shown NAME"/"hidden NAME".
+// A focus event of the menus and their entries as "focus NAME", and their
+// showing as "shown NAME" and "hidden NAME".
 QString MenuFocus(QAccessibleEvent& event) {
   QAccessibleInterface* source = event.accessibleInterface();
   if (source == nullptr) {
@@ -96,12 +95,6 @@ QString MenuFocus(QAccessibleEvent& event) {
   switch (event.type()) {
     case QAccessible::Focus:
       return QStringLiteral("focus ") + name;
-    case QAccessible::StateChanged:
-      if (static_cast<QAccessibleStateChangeEvent&>(event).changedStates().focused) {
-        return (source->state().focused ? QStringLiteral("focused ") : QStringLiteral("unfocused ")) +
-               name;
-      }
-      return {};
     case QAccessible::ObjectShow:
       return QStringLiteral("shown ") + name;
     case QAccessible::ObjectHide:
@@ -238,33 +231,30 @@ class QuietSelectionTest : public talvira::testing::ShownProgramTest {
   }
 
   // As a menu opens from the bar, by F10, an arrow key or its letter, the
-  // menu takes the focus under its name, then its entry does, and the menu
-  // tells of its loss of the focus once more after the entry's focus (a
-  // screen reader that finds a newer focus event waiting drops the older,
-  // the menu's name); its entries show and hide with it. The menus hang from
-  // the bar, as the bar's children, and the entries from their menu.
+  // menu takes the focus under its name, then its entry does; its entries
+  // show and hide with it. The menus hang from the bar, as the bar's
+  // children, and the entries from their menu; an open menu keeps the focus
+  // state while its entry has the focus.
   void menuNamedBeforeItsEntry_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QStringList>("seen");
     QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier)
                          << QStringList{"focus Archivo", "shown Salir", "shown Archivo",
-                                        "focus Salir", "unfocused Archivo"};
+                                        "focus Salir"};
     QTest::newRow("Right from Operaciones")
         << int(Qt::Key_Right) << int(Qt::NoModifier)
         << QStringList{"hidden Calcular", "hidden Borrar todo", "hidden Operaciones",
                        "focus Ayuda", "shown Ayuda del Talvira", "shown Web de Dalmo (Rivesca)",
-                       "shown Acerca de", "shown Ayuda", "focus Ayuda del Talvira",
-                       "unfocused Ayuda"};
+                       "shown Acerca de", "shown Ayuda", "focus Ayuda del Talvira"};
     QTest::newRow("Left from Operaciones")
         << int(Qt::Key_Left) << int(Qt::NoModifier)
         << QStringList{"hidden Calcular", "hidden Borrar todo", "hidden Operaciones",
-                       "focus Archivo", "shown Salir", "shown Archivo", "focus Salir",
-                       "unfocused Archivo"};
+                       "focus Archivo", "shown Salir", "shown Archivo", "focus Salir"};
     QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier)
                            << QStringList{"focus Operaciones", "shown Calcular",
                                           "shown Borrar todo", "shown Operaciones",
-                                          "focus Calcular", "unfocused Operaciones"};
+                                          "focus Calcular"};
   }
 
   void menuNamedBeforeItsEntry() {
@@ -293,7 +283,7 @@ class QuietSelectionTest : public talvira::testing::ShownProgramTest {
     QCOMPARE(menu->parent()->object(), form_->MainMenu1);
     const int index = menu->parent()->indexOfChild(menu);
     QCOMPARE(menu->parent()->child(index)->object(), open);
-    QVERIFY(menu->state().selected);
+    QVERIFY(menu->state().focused);
     QCOMPARE(menu->child(0)->parent()->object(), open);
     const int last = menu->childCount() - 1;
     QCOMPARE(menu->indexOfChild(menu->child(last)), last);

@@ -59,14 +59,15 @@ class MenuAccessible : public QAccessibleWidget {
     return QAccessibleWidget::text(kind);
   }
 
-  // Open, the menu is the bar's selected one, and it has the focus until
-  // one of its entries takes it.
+  // An open menu has the keyboard, its entry or not (a screen reader asks
+  // after the events: one that finds the menu unfocused takes its focus
+  // event for a stray one). Not selected: a screen reader keeps the events
+  // of a selected object, and the menu's loss of the focus to its entry,
+  // kept, would cancel the menu's own focus before it is read.
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    state.selectable = true;
     if (Menu()->isVisible()) {
-      state.selected = true;
-      state.focused = Menu()->activeAction() == nullptr;
+      state.focused = true;
     }
     return state;
   }
@@ -146,28 +147,6 @@ class EntriesShowWithMenu : public QObject {
   }
 };
 
-// Alt with a title's letter opens its menu on the first entry, within the
-// bar's handling of the key.
-class MenuOpenedByLetter : public QObject {
- public:
-  explicit MenuOpenedByLetter(QMenuBar& bar) : QObject(&bar) { bar.installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Shortcut) {
-      return QObject::eventFilter(watched, event);
-    }
-    // The bar's own handling first (its event(), reached as QObject's), once.
-    watched->event(event);
-    const auto* bar = static_cast<QMenuBar*>(watched);
-    const QAction* title = bar->activeAction();
-    if (title != nullptr && title->menu() != nullptr) {
-      TellFocusWentToEntry(*title->menu());
-    }
-    return true;
-  }
-};
-
 }  // namespace
 
 void InstallMenuAccessible() {
@@ -184,16 +163,6 @@ void AnnounceMenusAsTheyOpen(QMenuBar& bar) {
       new EntriesShowWithMenu(*menu);
     }
   }
-  new MenuOpenedByLetter(bar);
-}
-
-void TellFocusWentToEntry(QMenu& menu) {
-  if (!QAccessible::isActive() || !menu.isVisible() || menu.activeAction() == nullptr) {
-    return;
-  }
-  QAccessible::State focus;
-  focus.focused = true;
-  Tell(QAccessibleStateChangeEvent(&menu, focus));
 }
 
 }  // namespace talvira

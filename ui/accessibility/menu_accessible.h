@@ -2,19 +2,17 @@
 // desktop's own menus have: the bar's children are the menus themselves,
 // each named as its title reads, and a menu's children are its entries. As a
 // menu opens from the bar it takes the focus under its name ("Archivo
-// menú"), then its entry ("Salir"):
+// menú"), then its entry does ("Salir"):
 //
-//   F10      focus Archivo (the menu), focus Salir, Archivo no longer focused
-//   Right    focus Operaciones, focus Calcular, Operaciones no longer focused
+//   F10      focus Archivo (the menu), Salir showing, focus Salir
+//   Right    Calcular hidden, focus Ayuda, its entries showing, focus on the
+//            first of them
 //
-// The last event, the menu's own loss of the focus to its entry, comes after
-// the entry's focus as well as before it, since a screen reader that finds a
-// newer focus event waiting drops the older one (the menu's name) unread. An
-// open menu reports itself selected, as the bar's current menu, and its
-// entries showing, so that a screen reader counts them.
+// An open menu reports the focus while it is open, as a desktop's menu does
+// while one of its entries has it, and its entries show and hide with it, so
+// that a screen reader counts them ("1 de 3").
 #pragma once
 
-class QMenu;
 class QMenuBar;
 
 namespace talvira {
@@ -27,9 +25,5 @@ void InstallMenuAccessible();
 // Has a screen reader hear each menu of `bar`, as it is now, by its name as
 // it opens, then its entry.
 void AnnounceMenusAsTheyOpen(QMenuBar& bar);
-
-// Once an entry of the open `menu` has taken the focus: the menu tells that
-// it has lost it, after the entry's focus. Nothing when no entry is active.
-void TellFocusWentToEntry(QMenu& menu);
 
 }  // namespace talvira

@@ -1,7 +1,5 @@
 #include "ui/accessibility/menu_switch.h"
 
-#include "ui/accessibility/menu_accessible.h"
-
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
@@ -72,7 +70,6 @@ class MenuToMenu : public QObject {
     for (QAction* entry : opened->actions()) {
       if (Reachable(entry)) {
         opened->setActiveAction(entry);
-        TellFocusWentToEntry(*opened);
         break;
       }
     }

@@ -228,7 +228,6 @@ void TForm1::CreateMenu() {
   connect(menuKey, &QAction::triggered, this, [this] {
     MainMenu1->setActiveAction(Archivo1->menuAction());
     Archivo1->setActiveAction(Archivo1->actions().constFirst());
-    talvira::TellFocusWentToEntry(*Archivo1);
   });
 }
 
