@@ -80,8 +80,9 @@ QString Focus(QAccessibleEvent& event) {
   return line;
 }
 
-// A focus event of the menus and their entries as "focus NAME", and their
-// showing as "shown NAME" and "hidden NAME".
+// A focus event of the menu bar's titles and the menus' entries as "focus
+// NAME"; a menu's telling of its focus as "menu focused NAME"; the showing of
+// a menu or an entry as "shown NAME" and "hidden NAME".
 QString MenuFocus(QAccessibleEvent& event) {
   QAccessibleInterface* source = event.accessibleInterface();
   if (source == nullptr) {
@@ -95,6 +96,12 @@ QString MenuFocus(QAccessibleEvent& event) {
   switch (event.type()) {
     case QAccessible::Focus:
       return QStringLiteral("focus ") + name;
+    case QAccessible::StateChanged:
+      if (static_cast<QAccessibleStateChangeEvent&>(event).changedStates().focused &&
+          role == QAccessible::PopupMenu && source->state().focused) {
+        return QStringLiteral("menu focused ") + name;
+      }
+      return {};
     case QAccessible::ObjectShow:
       return QStringLiteral("shown ") + name;
     case QAccessible::ObjectHide:
@@ -231,30 +238,33 @@ class QuietSelectionTest : public talvira::testing::ShownProgramTest {
   }
 
   // As a menu opens from the bar, by F10, an arrow key or its letter, the
-  // menu takes the focus under its name, then its entry does; its entries
-  // show and hide with it. The menus hang from the bar, as the bar's
-  // children, and the entries from their menu; an open menu keeps the focus
-  // state while its entry has the focus.
+  // menu tells of its focus under its name, by its state and after the
+  // title's focus event, then its entry takes the focus; its entries show and
+  // hide with it. A menu hangs from its title on the bar, and its entries
+  // from it; an open menu keeps the focus state while its entry has the
+  // focus.
   void menuNamedBeforeItsEntry_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QStringList>("seen");
     QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier)
-                         << QStringList{"focus Archivo", "shown Salir", "shown Archivo",
-                                        "focus Salir"};
+                         << QStringList{"focus Archivo", "menu focused Archivo", "shown Salir",
+                                        "shown Archivo", "focus Salir"};
     QTest::newRow("Right from Operaciones")
         << int(Qt::Key_Right) << int(Qt::NoModifier)
         << QStringList{"hidden Calcular", "hidden Borrar todo", "hidden Operaciones",
-                       "focus Ayuda", "shown Ayuda del Talvira", "shown Web de Dalmo (Rivesca)",
-                       "shown Acerca de", "shown Ayuda", "focus Ayuda del Talvira"};
+                       "focus Ayuda", "menu focused Ayuda", "shown Ayuda del Talvira",
+                       "shown Web de Dalmo (Rivesca)", "shown Acerca de", "shown Ayuda",
+                       "focus Ayuda del Talvira"};
     QTest::newRow("Left from Operaciones")
         << int(Qt::Key_Left) << int(Qt::NoModifier)
         << QStringList{"hidden Calcular", "hidden Borrar todo", "hidden Operaciones",
-                       "focus Archivo", "shown Salir", "shown Archivo", "focus Salir"};
+                       "focus Archivo", "menu focused Archivo", "shown Salir", "shown Archivo",
+                       "focus Salir"};
     QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier)
-                           << QStringList{"focus Operaciones", "shown Calcular",
-                                          "shown Borrar todo", "shown Operaciones",
-                                          "focus Calcular"};
+                           << QStringList{"focus Operaciones", "menu focused Operaciones",
+                                          "shown Calcular", "shown Borrar todo",
+                                          "shown Operaciones", "focus Calcular"};
   }
 
   void menuNamedBeforeItsEntry() {
@@ -280,9 +290,8 @@ class QuietSelectionTest : public talvira::testing::ShownProgramTest {
     QMenu* open = qobject_cast<QMenu*>(form_->MainMenu1->activeAction()->menu());
     QVERIFY(open != nullptr && open->isVisible());
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(open);
-    QCOMPARE(menu->parent()->object(), form_->MainMenu1);
-    const int index = menu->parent()->indexOfChild(menu);
-    QCOMPARE(menu->parent()->child(index)->object(), open);
+    QCOMPARE(menu->parent()->object(), open->menuAction());
+    QCOMPARE(menu->parent()->parent()->object(), form_->MainMenu1);
     QVERIFY(menu->state().focused);
     QCOMPARE(menu->child(0)->parent()->object(), open);
     const int last = menu->childCount() - 1;

@@ -26,9 +26,14 @@ class MenuAccessible : public QAccessibleWidget {
  public:
   explicit MenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
 
+  // A menu of the bar hangs from its title there.
   QAccessibleInterface* parent() const override {
     if (QMenuBar* bar = BarOf(*Menu())) {
-      return QAccessible::queryAccessibleInterface(bar);
+      QAccessibleInterface* place = QAccessible::queryAccessibleInterface(bar);
+      const auto index = bar->actions().indexOf(Menu()->menuAction());
+      if (place != nullptr && index >= 0) {
+        return place->child(static_cast<int>(index));
+      }
     }
     return QAccessibleWidget::parent();
   }
@@ -76,44 +81,7 @@ class MenuAccessible : public QAccessibleWidget {
   QMenu* Menu() const { return static_cast<QMenu*>(object()); }
 };
 
-class MenuBarAccessible : public QAccessibleWidget {
- public:
-  explicit MenuBarAccessible(QMenuBar* bar) : QAccessibleWidget(bar, QAccessible::MenuBar) {}
-
-  int childCount() const override { return static_cast<int>(Bar()->actions().size()); }
-  // A title that opens a menu is that menu.
-  QAccessibleInterface* child(int index) const override {
-    const QList<QAction*> titles = Bar()->actions();
-    if (index < 0 || index >= titles.size()) {
-      return nullptr;
-    }
-    QAction* title = titles.at(index);
-    if (QMenu* menu = title->menu()) {
-      return QAccessible::queryAccessibleInterface(menu);
-    }
-    return QAccessible::queryAccessibleInterface(title);
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    if (child == nullptr) {
-      return -1;
-    }
-    QObject* object = child->object();
-    if (auto* menu = qobject_cast<QMenu*>(object)) {
-      return static_cast<int>(Bar()->actions().indexOf(menu->menuAction()));
-    }
-    return static_cast<int>(Bar()->actions().indexOf(qobject_cast<QAction*>(object)));
-  }
-
- private:
-  QMenuBar* Bar() const { return static_cast<QMenuBar*>(object()); }
-};
-
 QAccessibleInterface* MenuAccessibleFor(const QString& key, QObject* object) {
-  if (key == QLatin1String(QMenuBar::staticMetaObject.className())) {
-    if (auto* bar = qobject_cast<QMenuBar*>(object)) {
-      return new MenuBarAccessible(bar);
-    }
-  }
   if (key == QLatin1String(QMenu::staticMetaObject.className())) {
     if (auto* menu = qobject_cast<QMenu*>(object)) {
       return new MenuAccessible(menu);
@@ -126,13 +94,22 @@ void Tell(QAccessibleEvent&& event) {
   QAccessible::updateAccessibility(&event);
 }
 
-// Entries show and hide with their menu.
-class EntriesShowWithMenu : public QObject {
+// As the menu shows, it tells that it has the focus, as a change of its
+// state rather than as a focus event: the entry's focus event, which comes
+// next, then tells of the loss of the focus of whatever had the last focus
+// event, the bar's title, not of the menu's, which would cancel the menu's
+// own before a screen reader reads it. Its entries show and hide with it.
+class MenuTellsItsFocus : public QObject {
  public:
-  explicit EntriesShowWithMenu(QMenu& menu) : QObject(&menu) { menu.installEventFilter(this); }
+  explicit MenuTellsItsFocus(QMenu& menu) : QObject(&menu) { menu.installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && QAccessible::isActive()) {
+      QAccessible::State focus;
+      focus.focused = true;
+      Tell(QAccessibleStateChangeEvent(watched, focus));
+    }
     if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) &&
         QAccessible::isActive()) {
       const auto change =
@@ -160,7 +137,7 @@ void InstallMenuAccessible() {
 void AnnounceMenusAsTheyOpen(QMenuBar& bar) {
   for (QAction* title : bar.actions()) {
     if (QMenu* menu = title->menu()) {
-      new EntriesShowWithMenu(*menu);
+      new MenuTellsItsFocus(*menu);
     }
   }
 }
