@@ -251,19 +251,24 @@ class QuietSelectionTest : public talvira::testing::ShownProgramTest {
                          << QStringList{"focus Archivo", "menu focused Archivo", "shown Salir",
                                         "shown Archivo", "focus Salir"};
     QTest::newRow("Right from Operaciones")
-        << int(Qt::Key_Right) << int(Qt::NoModifier)
-        << QStringList{"hidden Calcular", "hidden Borrar todo", "hidden Operaciones",
-                       "focus Ayuda", "menu focused Ayuda", "shown Ayuda del Talvira",
-                       "shown Web de Dalmo (Rivesca)", "shown Acerca de", "shown Ayuda",
-                       "focus Ayuda del Talvira"};
+        << int(Qt::Key_Right) << int(Qt::NoModifier) << QStringList{"hidden Calcular",
+                                                                    "hidden Borrar todo",
+                                                                    "hidden Operaciones",
+                                                                    "focus Ayuda",
+                                                                    "menu focused Ayuda",
+                                                                    "shown Ayuda del Talvira",
+                                                                    "shown Web de Dalmo (Rivesca)",
+                                                                    "shown Acerca de",
+                                                                    "shown Ayuda",
+                                                                    "focus Ayuda del Talvira"};
     QTest::newRow("Left from Operaciones")
         << int(Qt::Key_Left) << int(Qt::NoModifier)
-        << QStringList{"hidden Calcular", "hidden Borrar todo", "hidden Operaciones",
-                       "focus Archivo", "menu focused Archivo", "shown Salir", "shown Archivo",
-                       "focus Salir"};
+        << QStringList{"hidden Calcular", "hidden Borrar todo",   "hidden Operaciones",
+                       "focus Archivo",   "menu focused Archivo", "shown Salir",
+                       "shown Archivo",   "focus Salir"};
     QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier)
                            << QStringList{"focus Operaciones", "menu focused Operaciones",
-                                          "shown Calcular", "shown Borrar todo",
+                                          "shown Calcular",    "shown Borrar todo",
                                           "shown Operaciones", "focus Calcular"};
   }
 
