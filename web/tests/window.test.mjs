@@ -573,7 +573,7 @@ for (const name of browserNames) {
             return (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1)).sort();
           });
           assert.deepEqual(files, ["", ...pictures, "icon-32.png", "manifest.webmanifest", "talvira.css",
-            "talvira.js", "talvira_core.wasm"].sort(), `ratio ${ratio}`);
+            "talvira.js"].sort(), `ratio ${ratio}`);
           await page.close();
         } finally {
           own.close();
