@@ -105,6 +105,7 @@ class TextField : public QLineEdit {
 
   static bool ChangesNothingShown(const QEvent& event);
   Look CurrentLook() const;
+  QRect CursorRect();
   bool TakeTick();
   void Forget();
   bool CaretHidden() const;
@@ -128,6 +129,8 @@ class TextField : public QLineEdit {
   bool unfocused_known_ = false;
   bool replaying_ = false;
   QRect blink_rect_;
+  QRect cursor_rect_;  // cursorRect(), while cursor_rect_known_
+  bool cursor_rect_known_ = false;
   Caret caret_;
   Look look_;
   unsigned text_version_ = 0;
