@@ -101,6 +101,24 @@ QList<QImage> Phases(QLineEdit& field, int flash_time, const AtRest& at_rest) {
   return phases;
 }
 
+// A key as a user presses it at rest: the press painted before the
+// release, which goes where the press left the focus.
+void PressPaintRelease(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyPress(&widget, key, modifiers);
+  QWidget* focus = QApplication::focusWidget();
+  const EventCounter paints(focus != nullptr ? focus : &widget, QEvent::Paint);
+  Settled(paints);
+  QTest::keyRelease(focus != nullptr ? focus : &widget, key, modifiers);
+}
+
+// The focus back from the field's window's button by Tab, which selects
+// the text with the caret where it stood.
+void TabBack(QLineEdit& field) {
+  auto* button = field.window()->findChild<QPushButton*>();
+  button->setFocus();
+  PressPaintRelease(*button, Qt::Key_Tab, Qt::NoModifier);
+}
+
 }  // namespace
 
 class TestTextField : public QObject {
@@ -124,6 +142,8 @@ class TestTextField : public QObject {
   void blinkingCaretLeavesTheFieldAlone();
   void blinkShowsQLineEditsTwoPhases_data();
   void blinkShowsQLineEditsTwoPhases();
+  void keyAtRestPaintedOnce_data();
+  void keyAtRestPaintedOnce();
   void accessibleAsQLineEdit();
   void longTextTakesKeysAsQLineEdit();
 };
@@ -286,6 +306,17 @@ void TestTextField::blinkShowsQLineEditsTwoPhases_data() {
       << false << QStringLiteral("1234567890123456789012345") << 25 << QString() << tab_back;
   QTest::newRow("focused again by Tab, dark")
       << true << QStringLiteral("1/72") << 4 << QString() << tab_back;
+  // As a user presses them: each release reaches the field after the
+  // press, or the focus it brought, has been painted.
+  QTest::newRow("Tab released in the field")
+      << false << QStringLiteral("1234567890123456789012345") << 25 << QString() << AtRest(TabBack);
+  const AtRest select_all = [](QLineEdit& f) {
+    PressPaintRelease(f, Qt::Key_A, Qt::ControlModifier);
+  };
+  QTest::newRow("Ctrl+A with the caret at the end")
+      << false << QStringLiteral("1234567890123456789012345") << 25 << QString() << select_all;
+  QTest::newRow("Ctrl+A with the caret inside, dark")
+      << true << QStringLiteral("1/72") << 2 << QString() << select_all;
   QTest::newRow("cursor move style changed at rest")
       << false << hebrew << 10 << QString()
       << AtRest([](QLineEdit& f) { f.setCursorMoveStyle(Qt::VisualMoveStyle); });
@@ -328,6 +359,59 @@ void TestTextField::blinkShowsQLineEditsTwoPhases() {
   }
   QCOMPARE(expected.size(), 4);
   QCOMPARE(seen, expected);
+}
+
+void TestTextField::keyAtRestPaintedOnce_data() {
+  QTest::addColumn<AtRest>("prepare");
+  QTest::addColumn<AtRest>("act");
+  const auto to_the_button = [](QLineEdit& f) {
+    f.window()->findChild<QPushButton*>()->setFocus();
+  };
+  QTest::newRow("Tab in") << AtRest(to_the_button) << AtRest([](QLineEdit& f) {
+    PressPaintRelease(*f.window()->findChild<QPushButton*>(), Qt::Key_Tab, Qt::NoModifier);
+  });
+  QTest::newRow("Ctrl+A") << AtRest([](QLineEdit& f) { f.deselect(); }) << AtRest([](QLineEdit& f) {
+    PressPaintRelease(f, Qt::Key_A, Qt::ControlModifier);
+  });
+}
+
+// Selecting a long text with the caret where the blink last left it, by
+// Ctrl+A or by the focus coming by Tab, costs QLineEdit one painting: the
+// release repaints the caret the press showed, and the blink goes on from
+// the field's copies. QLineEdit paints the release and every blink again.
+void TestTextField::keyAtRestPaintedOnce() {
+  QFETCH(AtRest, prepare);
+  QFETCH(AtRest, act);
+  constexpr int kFlashTime = 100;
+  QApplication::styleHints()->setCursorFlashTime(kFlashTime);
+  QWidget window;
+  auto* field = new talvira::TextField(LongText(qsizetype{100} * 1000), &window);
+  field->setMaxLength(1000 * 1000);
+  field->setGeometry(0, 0, 73, 21);
+  QPushButton other(QStringLiteral("Aceptar"), &window);
+  other.setGeometry(0, 30, 73, 24);
+  PaintingCounter counter;
+  field->setStyle(&counter);
+  const EventCounter paints(field, QEvent::Paint);
+  const EventCounter ticks(talvira::LineControlOf(*field), QEvent::Timer);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  field->setFocus();
+  // Both phases known, from QLineEdit's own.
+  TALVIRA_TRY_VERIFY(ticks.Count() >= 2);
+  QVERIFY(Settled(paints));
+  prepare(*field);
+  QVERIFY(Settled(paints));
+  counter.paintings = 0;
+  act(*field);
+  QVERIFY(Settled(paints));
+  QVERIFY(field->hasFocus());
+  QCOMPARE(field->selectedText().size(), field->text().size());
+  const int ticked = ticks.Count();
+  TALVIRA_TRY_VERIFY(ticks.Count() >= ticked + 3);
+  QVERIFY(Settled(paints));
+  QCOMPARE(counter.paintings, 1);
+  field->setStyle(nullptr);
 }
 
 // A screen reader finds in the field what it finds in QLineEdit: a text,

@@ -59,7 +59,18 @@ bool TextField::event(QEvent* event) {
     return QLineEdit::event(event);
   }
   const auto type = event->type();
-  Forget();
+  // QLineEdit restarts its blink, caret on, as the focus comes, after a key
+  // press it takes, and at a key's release, and repaints the caret for
+  // each: once the focus or the press has been painted, the release shows
+  // nothing new (nor does that of a modifier let go with it), and the
+  // phases known stay, the one shown being the caret's.
+  const bool press_shown = key_ == Key::kPressShown || key_ == Key::kReleased;
+  const bool releases_the_press = type == QEvent::KeyRelease && press_shown;
+  key_ = Key::kNone;
+  if (!releases_the_press) {
+    Forget();
+    cursor_rect_known_ = false;
+  }
   if (type == QEvent::InputMethod) {
     // A composition moves the caret within a text that stays the same.
     caret_.known = false;
@@ -70,19 +81,11 @@ bool TextField::event(QEvent* event) {
       unfocused_ = phases_[shown_];
     }
   }
-  const bool press_shown = key_ == Key::kPressShown || key_ == Key::kReleased;
-  key_ = Key::kNone;
-  if (type != QEvent::KeyRelease || !press_shown) {
-    cursor_rect_known_ = false;
-  }
   const bool handled = QLineEdit::event(event);
-  // QLineEdit restarts its blink, caret on, both after a key press it takes
-  // and at the key's release, and repaints the caret for each: once the
-  // press has been painted, the release's repaint shows nothing new (nor
-  // does that of a modifier let go with it).
-  if (type == QEvent::KeyPress && event->isAccepted()) {
+  if ((type == QEvent::KeyPress && event->isAccepted()) ||
+      (type == QEvent::FocusIn && hasFocus())) {
     key_ = Key::kPressed;
-  } else if (type == QEvent::KeyRelease && press_shown) {
+  } else if (releases_the_press) {
     key_ = Key::kReleased;
   }
   return handled;

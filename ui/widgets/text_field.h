@@ -13,7 +13,8 @@
 // goes to QLineEdit as it is, and the copies are taken anew from what
 // QLineEdit then paints. Two exceptions spare QLineEdit a
 // painting that shows nothing new: the repaint of the caret at a key's
-// release, which shows what the key's press left; and the first blink after
+// release, which shows what the key's press (or the focus's coming) left,
+// the blink's two phases known staying known; and the first blink after
 // the focus came, whose caret-less phase is the picture from before the
 // focus where nothing but the caret has changed, or else the picture it
 // shows with the caret turned over where the blink last turned it, when the
