@@ -14,6 +14,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTimerEvent>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -109,6 +110,17 @@ void PressPaintRelease(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modif
   const EventCounter paints(focus != nullptr ? focus : &widget, QEvent::Paint);
   Settled(paints);
   QTest::keyRelease(focus != nullptr ? focus : &widget, key, modifiers);
+}
+
+// The focus back from the field's window's button by a click in the
+// field's middle, the press painted before the release.
+void ClickBack(QLineEdit& field) {
+  field.window()->findChild<QPushButton*>()->setFocus();
+  const EventCounter paints(&field, QEvent::Paint);
+  Settled(paints);
+  QTest::mousePress(&field, Qt::LeftButton, Qt::NoModifier, field.rect().center());
+  Settled(paints);
+  QTest::mouseRelease(&field, Qt::LeftButton, Qt::NoModifier, field.rect().center());
 }
 
 // The focus back from the field's window's button by Tab, which selects
@@ -310,6 +322,8 @@ void TestTextField::blinkShowsQLineEditsTwoPhases_data() {
   // press, or the focus it brought, has been painted.
   QTest::newRow("Tab released in the field")
       << false << QStringLiteral("1234567890123456789012345") << 25 << QString() << AtRest(TabBack);
+  QTest::newRow("focused again by a click") << false << QStringLiteral("1234567890123456789012345")
+                                            << 25 << QString() << AtRest(ClickBack);
   const AtRest select_all = [](QLineEdit& f) {
     PressPaintRelease(f, Qt::Key_A, Qt::ControlModifier);
   };
@@ -364,24 +378,34 @@ void TestTextField::blinkShowsQLineEditsTwoPhases() {
 void TestTextField::keyAtRestPaintedOnce_data() {
   QTest::addColumn<AtRest>("prepare");
   QTest::addColumn<AtRest>("act");
+  QTest::addColumn<bool>("selects");
+  // At a fractional scale the caret's edges blend with the pixels beside
+  // them, and the field cannot tell the caret the focus brought from the
+  // focus's other changes: QLineEdit paints the first blink after a click.
+  QTest::addColumn<int>("paintings_at_a_fraction");
   const auto to_the_button = [](QLineEdit& f) {
     f.window()->findChild<QPushButton*>()->setFocus();
   };
   QTest::newRow("Tab in") << AtRest(to_the_button) << AtRest([](QLineEdit& f) {
     PressPaintRelease(*f.window()->findChild<QPushButton*>(), Qt::Key_Tab, Qt::NoModifier);
-  });
+  }) << true << 1;
   QTest::newRow("Ctrl+A") << AtRest([](QLineEdit& f) { f.deselect(); }) << AtRest([](QLineEdit& f) {
     PressPaintRelease(f, Qt::Key_A, Qt::ControlModifier);
-  });
+  }) << true << 1;
+  QTest::newRow("click in") << AtRest(to_the_button) << AtRest(ClickBack) << false << 2;
 }
 
 // Selecting a long text with the caret where the blink last left it, by
-// Ctrl+A or by the focus coming by Tab, costs QLineEdit one painting: the
-// release repaints the caret the press showed, and the blink goes on from
-// the field's copies. QLineEdit paints the release and every blink again.
+// Ctrl+A or by the focus coming by Tab, and the focus coming by a click,
+// cost QLineEdit one painting: the key's release repaints the caret the
+// press showed, the button's release changes nothing shown, and the blink
+// goes on from the field's copies. QLineEdit paints the key's release and
+// every blink again.
 void TestTextField::keyAtRestPaintedOnce() {
   QFETCH(AtRest, prepare);
   QFETCH(AtRest, act);
+  QFETCH(bool, selects);
+  QFETCH(int, paintings_at_a_fraction);
   constexpr int kFlashTime = 100;
   QApplication::styleHints()->setCursorFlashTime(kFlashTime);
   QWidget window;
@@ -406,11 +430,12 @@ void TestTextField::keyAtRestPaintedOnce() {
   act(*field);
   QVERIFY(Settled(paints));
   QVERIFY(field->hasFocus());
-  QCOMPARE(field->selectedText().size(), field->text().size());
+  QCOMPARE(field->selectedText().size(), selects ? field->text().size() : 0);
   const int ticked = ticks.Count();
   TALVIRA_TRY_VERIFY(ticks.Count() >= ticked + 3);
   QVERIFY(Settled(paints));
-  QCOMPARE(counter.paintings, 1);
+  const qreal scale = field->devicePixelRatioF();
+  QCOMPARE(counter.paintings, scale == std::floor(scale) ? 1 : paintings_at_a_fraction);
   field->setStyle(nullptr);
 }
 

@@ -67,8 +67,13 @@ bool TextField::event(QEvent* event) {
   const bool press_shown = key_ == Key::kPressShown || key_ == Key::kReleased;
   const bool releases_the_press = type == QEvent::KeyRelease && press_shown;
   key_ = Key::kNone;
-  if (!releases_the_press) {
+  // A mouse button's release (that of the click that brought the focus,
+  // say) changes no more in QLineEdit than its selection or its text,
+  // which the next tick reads again.
+  if (!releases_the_press && type != QEvent::MouseButtonRelease) {
     Forget();
+  }
+  if (!releases_the_press) {
     cursor_rect_known_ = false;
   }
   if (type == QEvent::InputMethod) {
