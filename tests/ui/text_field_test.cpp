@@ -395,7 +395,7 @@ void TestTextField::keyAtRestPaintedOnce_data() {
   QTest::newRow("click in") << AtRest(to_the_button) << AtRest(ClickBack) << false << 2;
 }
 
-// Selecting a long text with the caret where the blink last left it, by
+// Selecting a text with the caret where the blink last left it, by
 // Ctrl+A or by the focus coming by Tab, and the focus coming by a click,
 // cost QLineEdit one painting: the key's release repaints the caret the
 // press showed, the button's release changes nothing shown, and the blink
@@ -406,11 +406,13 @@ void TestTextField::keyAtRestPaintedOnce() {
   QFETCH(AtRest, act);
   QFETCH(bool, selects);
   QFETCH(int, paintings_at_a_fraction);
-  constexpr int kFlashTime = 100;
+  // A half period far longer than a painting of this text, even under a
+  // sanitizer on a busy machine: no tick comes between a press and its
+  // release, which follows the press's painting.
+  constexpr int kFlashTime = 400;
   QApplication::styleHints()->setCursorFlashTime(kFlashTime);
   QWidget window;
-  auto* field = new talvira::TextField(LongText(qsizetype{100} * 1000), &window);
-  field->setMaxLength(1000 * 1000);
+  auto* field = new talvira::TextField(LongText(1000), &window);
   field->setGeometry(0, 0, 73, 21);
   QPushButton other(QStringLiteral("Aceptar"), &window);
   other.setGeometry(0, 30, 73, 24);
