@@ -126,6 +126,10 @@ int main(int argc, char* argv[]) {
        }},
       {"click in", [](Window& w) { w.other->setFocus(); },
        [](Window& w) {
+         // A press the window system sends gives the focus to the widget
+         // under it before the press reaches it; one sent from here does
+         // not, so the focus is given as QApplication gives it.
+         w.field->setFocus(Qt::MouseFocusReason);
          const QPoint at(w.field->width() / 2, w.field->height() / 2);
          QMouseEvent press(QEvent::MouseButtonPress, at, w.field->mapToGlobal(at), Qt::LeftButton,
                            Qt::LeftButton, Qt::NoModifier);

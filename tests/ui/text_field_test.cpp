@@ -14,6 +14,7 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTimerEvent>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -101,6 +102,35 @@ QList<QImage> Phases(QLineEdit& field, int flash_time, const AtRest& at_rest) {
   return phases;
 }
 
+// A key as a user presses it at rest: the press painted before the
+// release, which goes where the press left the focus.
+void PressPaintRelease(QWidget& widget, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyPress(&widget, key, modifiers);
+  QWidget* focus = QApplication::focusWidget();
+  const EventCounter paints(focus != nullptr ? focus : &widget, QEvent::Paint);
+  Settled(paints);
+  QTest::keyRelease(focus != nullptr ? focus : &widget, key, modifiers);
+}
+
+// The focus back from the field's window's button by a click in the
+// field's middle, the press painted before the release.
+void ClickBack(QLineEdit& field) {
+  field.window()->findChild<QPushButton*>()->setFocus();
+  const EventCounter paints(&field, QEvent::Paint);
+  Settled(paints);
+  QTest::mousePress(&field, Qt::LeftButton, Qt::NoModifier, field.rect().center());
+  Settled(paints);
+  QTest::mouseRelease(&field, Qt::LeftButton, Qt::NoModifier, field.rect().center());
+}
+
+// The focus back from the field's window's button by Tab, which selects
+// the text with the caret where it stood.
+void TabBack(QLineEdit& field) {
+  auto* button = field.window()->findChild<QPushButton*>();
+  button->setFocus();
+  PressPaintRelease(*button, Qt::Key_Tab, Qt::NoModifier);
+}
+
 }  // namespace
 
 class TestTextField : public QObject {
@@ -124,6 +154,8 @@ class TestTextField : public QObject {
   void blinkingCaretLeavesTheFieldAlone();
   void blinkShowsQLineEditsTwoPhases_data();
   void blinkShowsQLineEditsTwoPhases();
+  void keyAtRestPaintedOnce_data();
+  void keyAtRestPaintedOnce();
   void accessibleAsQLineEdit();
   void longTextTakesKeysAsQLineEdit();
 };
@@ -286,6 +318,19 @@ void TestTextField::blinkShowsQLineEditsTwoPhases_data() {
       << false << QStringLiteral("1234567890123456789012345") << 25 << QString() << tab_back;
   QTest::newRow("focused again by Tab, dark")
       << true << QStringLiteral("1/72") << 4 << QString() << tab_back;
+  // As a user presses them: each release reaches the field after the
+  // press, or the focus it brought, has been painted.
+  QTest::newRow("Tab released in the field")
+      << false << QStringLiteral("1234567890123456789012345") << 25 << QString() << AtRest(TabBack);
+  QTest::newRow("focused again by a click") << false << QStringLiteral("1234567890123456789012345")
+                                            << 25 << QString() << AtRest(ClickBack);
+  const AtRest select_all = [](QLineEdit& f) {
+    PressPaintRelease(f, Qt::Key_A, Qt::ControlModifier);
+  };
+  QTest::newRow("Ctrl+A with the caret at the end")
+      << false << QStringLiteral("1234567890123456789012345") << 25 << QString() << select_all;
+  QTest::newRow("Ctrl+A with the caret inside, dark")
+      << true << QStringLiteral("1/72") << 2 << QString() << select_all;
   QTest::newRow("cursor move style changed at rest")
       << false << hebrew << 10 << QString()
       << AtRest([](QLineEdit& f) { f.setCursorMoveStyle(Qt::VisualMoveStyle); });
@@ -328,6 +373,72 @@ void TestTextField::blinkShowsQLineEditsTwoPhases() {
   }
   QCOMPARE(expected.size(), 4);
   QCOMPARE(seen, expected);
+}
+
+void TestTextField::keyAtRestPaintedOnce_data() {
+  QTest::addColumn<AtRest>("prepare");
+  QTest::addColumn<AtRest>("act");
+  QTest::addColumn<bool>("selects");
+  // At a fractional scale the caret's edges blend with the pixels beside
+  // them, and the field cannot tell the caret the focus brought from the
+  // focus's other changes: QLineEdit paints the first blink after a click.
+  QTest::addColumn<int>("paintings_at_a_fraction");
+  const auto to_the_button = [](QLineEdit& f) {
+    f.window()->findChild<QPushButton*>()->setFocus();
+  };
+  QTest::newRow("Tab in") << AtRest(to_the_button) << AtRest([](QLineEdit& f) {
+    PressPaintRelease(*f.window()->findChild<QPushButton*>(), Qt::Key_Tab, Qt::NoModifier);
+  }) << true << 1;
+  QTest::newRow("Ctrl+A") << AtRest([](QLineEdit& f) { f.deselect(); }) << AtRest([](QLineEdit& f) {
+    PressPaintRelease(f, Qt::Key_A, Qt::ControlModifier);
+  }) << true << 1;
+  QTest::newRow("click in") << AtRest(to_the_button) << AtRest(ClickBack) << false << 2;
+}
+
+// Selecting a text with the caret where the blink last left it, by
+// Ctrl+A or by the focus coming by Tab, and the focus coming by a click,
+// cost QLineEdit one painting: the key's release repaints the caret the
+// press showed, the button's release changes nothing shown, and the blink
+// goes on from the field's copies. QLineEdit paints the key's release and
+// every blink again.
+void TestTextField::keyAtRestPaintedOnce() {
+  QFETCH(AtRest, prepare);
+  QFETCH(AtRest, act);
+  QFETCH(bool, selects);
+  QFETCH(int, paintings_at_a_fraction);
+  // A half period far longer than a painting of this text, even under a
+  // sanitizer on a busy machine: no tick comes between a press and its
+  // release, which follows the press's painting.
+  constexpr int kFlashTime = 400;
+  QApplication::styleHints()->setCursorFlashTime(kFlashTime);
+  QWidget window;
+  auto* field = new talvira::TextField(LongText(1000), &window);
+  field->setGeometry(0, 0, 73, 21);
+  QPushButton other(QStringLiteral("Aceptar"), &window);
+  other.setGeometry(0, 30, 73, 24);
+  PaintingCounter counter;
+  field->setStyle(&counter);
+  const EventCounter paints(field, QEvent::Paint);
+  const EventCounter ticks(talvira::LineControlOf(*field), QEvent::Timer);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  field->setFocus();
+  // Both phases known, from QLineEdit's own.
+  TALVIRA_TRY_VERIFY(ticks.Count() >= 2);
+  QVERIFY(Settled(paints));
+  prepare(*field);
+  QVERIFY(Settled(paints));
+  counter.paintings = 0;
+  act(*field);
+  QVERIFY(Settled(paints));
+  QVERIFY(field->hasFocus());
+  QCOMPARE(field->selectedText().size(), selects ? field->text().size() : 0);
+  const int ticked = ticks.Count();
+  TALVIRA_TRY_VERIFY(ticks.Count() >= ticked + 3);
+  QVERIFY(Settled(paints));
+  const qreal scale = field->devicePixelRatioF();
+  QCOMPARE(counter.paintings, scale == std::floor(scale) ? 1 : paintings_at_a_fraction);
+  field->setStyle(nullptr);
 }
 
 // A screen reader finds in the field what it finds in QLineEdit: a text,

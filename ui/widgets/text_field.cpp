@@ -59,7 +59,23 @@ bool TextField::event(QEvent* event) {
     return QLineEdit::event(event);
   }
   const auto type = event->type();
-  Forget();
+  // QLineEdit restarts its blink, caret on, as the focus comes, after a key
+  // press it takes, and at a key's release, and repaints the caret for
+  // each: once the focus or the press has been painted, the release shows
+  // nothing new (nor does that of a modifier let go with it), and the
+  // phases known stay, the one shown being the caret's.
+  const bool press_shown = key_ == Key::kPressShown || key_ == Key::kReleased;
+  const bool releases_the_press = type == QEvent::KeyRelease && press_shown;
+  key_ = Key::kNone;
+  // A mouse button's release (that of the click that brought the focus,
+  // say) changes no more in QLineEdit than its selection or its text,
+  // which the next tick reads again.
+  if (!releases_the_press && type != QEvent::MouseButtonRelease) {
+    Forget();
+  }
+  if (!releases_the_press) {
+    cursor_rect_known_ = false;
+  }
   if (type == QEvent::InputMethod) {
     // A composition moves the caret within a text that stays the same.
     caret_.known = false;
@@ -70,16 +86,11 @@ bool TextField::event(QEvent* event) {
       unfocused_ = phases_[shown_];
     }
   }
-  const bool press_shown = key_ == Key::kPressShown || key_ == Key::kReleased;
-  key_ = Key::kNone;
   const bool handled = QLineEdit::event(event);
-  // QLineEdit restarts its blink, caret on, both after a key press it takes
-  // and at the key's release, and repaints the caret for each: once the
-  // press has been painted, the release's repaint shows nothing new (nor
-  // does that of a modifier let go with it).
-  if (type == QEvent::KeyPress && event->isAccepted()) {
+  if ((type == QEvent::KeyPress && event->isAccepted()) ||
+      (type == QEvent::FocusIn && hasFocus())) {
     key_ = Key::kPressed;
-  } else if (type == QEvent::KeyRelease && press_shown) {
+  } else if (releases_the_press) {
     key_ = Key::kReleased;
   }
   return handled;
@@ -109,6 +120,19 @@ TextField::Look TextField::CurrentLook() const {
   look.size = size();
   look.pixel_ratio = devicePixelRatioF();
   return look;
+}
+
+// QLineEdit's cursorRect() lays the whole text out to find the caret. What
+// it answers changes with an event that reaches the field (a key, the
+// focus, a new font or style), with a change that CurrentLook() reads, and
+// with QLineEdit's painting, which scrolls the text to the caret: between
+// those, the answer is kept.
+QRect TextField::CursorRect() {
+  if (!cursor_rect_known_) {
+    cursor_rect_ = cursorRect();
+    cursor_rect_known_ = true;
+  }
+  return cursor_rect_;
 }
 
 bool TextField::TakeTick() {
@@ -148,7 +172,7 @@ void TextField::paintEvent(QPaintEvent* event) {
   const Key key = key_;
   key_ = Key::kNone;
   const bool repeats_the_press = key == Key::kReleased && shown_known_ && CurrentLook() == look_ &&
-                                 event->region() == (QRegion(cursorRect()) & rect());
+                                 event->region() == (QRegion(CursorRect()) & rect());
   if ((replaying_ && event->region() == QRegion(blink_rect_)) || repeats_the_press) {
     QPainter painter(this);
     if (repeats_the_press && !OnTheScreen(painter)) {
@@ -158,7 +182,9 @@ void TextField::paintEvent(QPaintEvent* event) {
       return;
     }
   }
-  // Anything else, or a blink merged with another repaint: QLineEdit paints.
+  // Anything else, or a blink merged with another repaint: QLineEdit paints,
+  // and may scroll the text as it does.
+  cursor_rect_known_ = false;
   QLineEdit::paintEvent(event);
   Picture now;
   if (!Captured(now)) {
@@ -183,7 +209,7 @@ void TextField::paintEvent(QPaintEvent* event) {
     if (both_known_) {
       phases_[1 - shown_] = now;
     } else if (look.focused) {
-      blink_rect_ = cursorRect() & rect();
+      blink_rect_ = CursorRect() & rect();
       both_known_ = unfocused_known_ && CaretOff(now, phases_[1 - shown_]);
       both_known_ = both_known_ || CaretAgain(now, phases_[1 - shown_]);
     }
@@ -293,7 +319,7 @@ void TextField::LearnCaret() {
   caret_.text = text_version_;
   caret_.cursor = cursorPosition();
   caret_.move_style = static_cast<int>(cursorMoveStyle());
-  caret_.cursor_rect = cursorRect();
+  caret_.cursor_rect = CursorRect();
   caret_.text_area = TextArea();
   caret_.font = font();
   caret_.at = one.at;
@@ -309,7 +335,7 @@ void TextField::LearnCaret() {
 bool TextField::CaretAgain(const Picture& shown, Picture& other) {
   if (!caret_.known || caret_.text != text_version_ || caret_.cursor != cursorPosition() ||
       caret_.move_style != static_cast<int>(cursorMoveStyle()) ||
-      caret_.cursor_rect != cursorRect() || caret_.at != shown.at ||
+      caret_.cursor_rect != CursorRect() || caret_.at != shown.at ||
       caret_.to_device != shown.to_device || caret_.difference.format() != shown.pixels.format() ||
       caret_.difference.size() != shown.pixels.size() || caret_.font != font() ||
       caret_.text_area != TextArea()) {

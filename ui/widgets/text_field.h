@@ -13,7 +13,8 @@
 // goes to QLineEdit as it is, and the copies are taken anew from what
 // QLineEdit then paints. Two exceptions spare QLineEdit a
 // painting that shows nothing new: the repaint of the caret at a key's
-// release, which shows what the key's press left; and the first blink after
+// release, which shows what the key's press (or the focus's coming) left,
+// the blink's two phases known staying known; and the first blink after
 // the focus came, whose caret-less phase is the picture from before the
 // focus where nothing but the caret has changed, or else the picture it
 // shows with the caret turned over where the blink last turned it, when the
@@ -105,6 +106,7 @@ class TextField : public QLineEdit {
 
   static bool ChangesNothingShown(const QEvent& event);
   Look CurrentLook() const;
+  QRect CursorRect();
   bool TakeTick();
   void Forget();
   bool CaretHidden() const;
@@ -128,6 +130,8 @@ class TextField : public QLineEdit {
   bool unfocused_known_ = false;
   bool replaying_ = false;
   QRect blink_rect_;
+  QRect cursor_rect_;  // cursorRect(), while cursor_rect_known_
+  bool cursor_rect_known_ = false;
   Caret caret_;
   Look look_;
   unsigned text_version_ = 0;
