@@ -90,14 +90,15 @@ weston_listening() {
 # manager the X server's focus follows the pointer, which stands in the
 # middle of the screen, on weston's window.
 start_weston() {
-  local size=${1%x*} renderer=--use-pixman socket
-  # weston 12 gave the renderer an option of its own.
+  local size=${1%x*} options=(--backend=x11-backend.so --use-pixman) socket
+  # weston 12 names its backends without the file, and gave the renderer an
+  # option of its own.
   [ "$(weston --version | sed -n 's/^weston \([0-9]*\).*/\1/p')" -lt 12 ] ||
-    renderer=--renderer=pixman
+    options=(--backend=x11 --renderer=pixman)
   export XDG_RUNTIME_DIR=$desktop_work/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   socket=$XDG_RUNTIME_DIR/wayland-desktop
-  weston --backend=x11-backend.so "$renderer" --no-config --idle-time=0 \
+  weston "${options[@]}" --no-config --idle-time=0 \
     --socket="${socket##*/}" --width="${size%x*}" --height="${size#*x}" \
     >"$desktop_work/weston.log" 2>&1 &
   desktop_pids+=($!)
