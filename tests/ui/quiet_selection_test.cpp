@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -77,6 +78,37 @@ QString Focus(QAccessibleEvent& event) {
     line += QStringLiteral(" row %1").arg(event.child());
   }
   return line;
+}
+
+// A focus event of the menu bar's titles and the menus' entries as "focus
+// NAME"; a menu's telling of its focus as "menu focused NAME"; the showing of
+// a menu or an entry as "shown NAME" and "hidden NAME".
+QString MenuFocus(QAccessibleEvent& event) {
+  QAccessibleInterface* source = event.accessibleInterface();
+  if (source == nullptr) {
+    return {};
+  }
+  const QAccessible::Role role = source->role();
+  if (role != QAccessible::PopupMenu && role != QAccessible::MenuItem) {
+    return {};
+  }
+  const QString name = source->text(QAccessible::Name);
+  switch (event.type()) {
+    case QAccessible::Focus:
+      return QStringLiteral("focus ") + name;
+    case QAccessible::StateChanged:
+      if (static_cast<QAccessibleStateChangeEvent&>(event).changedStates().focused &&
+          role == QAccessible::PopupMenu && source->state().focused) {
+        return QStringLiteral("menu focused ") + name;
+      }
+      return {};
+    case QAccessible::ObjectShow:
+      return QStringLiteral("shown ") + name;
+    case QAccessible::ObjectHide:
+      return QStringLiteral("hidden ") + name;
+    default:
+      return {};
+  }
 }
 
 // Keys go to the open menu while there is one, as the keyboard's do.
@@ -203,6 +235,75 @@ class QuietSelectionTest : public talvira::testing::ShownProgramTest {
     QVERIFY(!events.Seen().isEmpty());
     QCOMPARE(events.Seen().last(), view + QLatin1Char(' ') + item);
     list->hidePopup();
+  }
+
+  // As a menu opens from the bar, by F10, an arrow key or its letter, the
+  // menu tells of its focus under its name, by its state and after the
+  // title's focus event, then its entry takes the focus; its entries show and
+  // hide with it. A menu hangs from its title on the bar, and its entries
+  // from it; an open menu keeps the focus state while its entry has the
+  // focus.
+  void menuNamedBeforeItsEntry_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("seen");
+    QTest::newRow("F10") << int(Qt::Key_F10) << int(Qt::NoModifier)
+                         << QStringList{"focus Archivo", "menu focused Archivo", "shown Salir",
+                                        "shown Archivo", "focus Salir"};
+    QTest::newRow("Right from Operaciones")
+        << int(Qt::Key_Right) << int(Qt::NoModifier) << QStringList{"hidden Calcular",
+                                                                    "hidden Borrar todo",
+                                                                    "hidden Operaciones",
+                                                                    "focus Ayuda",
+                                                                    "menu focused Ayuda",
+                                                                    "shown Ayuda del Talvira",
+                                                                    "shown Web de Dalmo (Rivesca)",
+                                                                    "shown Acerca de",
+                                                                    "shown Ayuda",
+                                                                    "focus Ayuda del Talvira"};
+    QTest::newRow("Left from Operaciones")
+        << int(Qt::Key_Left) << int(Qt::NoModifier)
+        << QStringList{"hidden Calcular", "hidden Borrar todo",   "hidden Operaciones",
+                       "focus Archivo",   "menu focused Archivo", "shown Salir",
+                       "shown Archivo",   "focus Salir"};
+    QTest::newRow("Alt+O") << int(Qt::Key_O) << int(Qt::AltModifier)
+                           << QStringList{"focus Operaciones", "menu focused Operaciones",
+                                          "shown Calcular",    "shown Borrar todo",
+                                          "shown Operaciones", "focus Calcular"};
+  }
+
+  void menuNamedBeforeItsEntry() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, seen);
+    form_->Edit1->setFocus();
+    const bool fromOperaciones = key == Qt::Key_Right || key == Qt::Key_Left;
+    AccessibleEventRecorder events(&MenuFocus);
+    if (fromOperaciones) {
+      form_->MainMenu1->setActiveAction(form_->Operaciones1->menuAction());
+      TALVIRA_TRY_VERIFY(form_->Operaciones1->isVisible());
+      form_->Operaciones1->setActiveAction(form_->Calcular1);
+      events.Clear();
+      Press(static_cast<Qt::Key>(key));
+    } else if (modifiers == Qt::AltModifier) {
+      QTest::keyClick(form_, static_cast<Qt::Key>(key), Qt::AltModifier);
+    } else {
+      QTest::keyClick(form_, static_cast<Qt::Key>(key));
+    }
+    TALVIRA_TRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QCOMPARE(events.Seen(), seen);
+    QMenu* open = qobject_cast<QMenu*>(form_->MainMenu1->activeAction()->menu());
+    QVERIFY(open != nullptr && open->isVisible());
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(open);
+    QCOMPARE(menu->parent()->object(), open->menuAction());
+    QCOMPARE(menu->parent()->parent()->object(), form_->MainMenu1);
+    QVERIFY(menu->state().focused);
+    QCOMPARE(menu->child(0)->parent()->object(), open);
+    const int last = menu->childCount() - 1;
+    QCOMPARE(menu->indexOfChild(menu->child(last)), last);
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);
+    TALVIRA_TRY_VERIFY(QApplication::activePopupWidget() == nullptr);
   }
 
   // F10, Alt with a menu's letter, and the arrow keys move through the

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
@@ -151,27 +150,7 @@ QAccessibleInterface* MenuItemAccessibleFor(const QString& key, QObject* object)
   return menu == nullptr ? nullptr : new MenuItemAccessible(menu, action);
 }
 
-// Qt names only the entry that takes the focus as a menu opens; the menu
-// itself takes it first, so that its name is heard before its entry's.
-class MenuFocusFirst : public QObject {
- public:
-  explicit MenuFocusFirst(QMenu& menu) : QObject(&menu) { menu.installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show) {
-      QAccessibleEvent focus(watched, QAccessible::Focus);
-      QAccessible::updateAccessibility(&focus);
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
-
 }  // namespace
-
-void NameMenuAsItOpens(QMenu& menu) {
-  new MenuFocusFirst(menu);
-}
 
 void InstallMenuItemAccessible() {
   static const bool installed = [] {

@@ -9,12 +9,7 @@
 // own interface (Alt with the letter is right for the menu bar's titles).
 #pragma once
 
-class QMenu;
-
 namespace talvira {
-
-// Has a screen reader hear `menu`'s name as it opens, before its first entry.
-void NameMenuAsItOpens(QMenu& menu);
 
 // Installs the accessible interface of menu entries; once is enough, more
 // calls do nothing. To take effect it must come before a screen reader

@@ -23,6 +23,7 @@
 #include "ui/accessibility/field_accessible.h"
 #include "ui/accessibility/link_announcement.h"
 #include "ui/accessibility/list_accessible.h"
+#include "ui/accessibility/menu_accessible.h"
 #include "ui/accessibility/menu_item_accessible.h"
 #include "ui/accessibility/menu_switch.h"
 #include "ui/accessibility/quiet_focus_selection.h"
@@ -147,6 +148,7 @@ TForm1::TForm1(talvira::FaultReporter& faults, QWidget* parent)
   setAccessibleDescription(QStringLiteral("Conversor de escalas para modelistas"));
   talvira::InstallFieldAccessible();
   talvira::InstallMenuItemAccessible();
+  talvira::InstallMenuAccessible();
 
   auto* client = new QWidget(this);
   client->setFixedSize(talvira::ToQSize(design::kClientSize));
@@ -213,8 +215,8 @@ void TForm1::CreateMenu() {
   // An open menu is named as its title reads.
   for (QMenu* menu : {Archivo1, Operaciones1, Ayuda1}) {
     menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
-    talvira::NameMenuAsItOpens(*menu);
   }
+  talvira::AnnounceMenusAsTheyOpen(*MainMenu1);
   talvira::SwitchMenusInPlace(*MainMenu1);
   // F10 opens the menu bar's first menu on its first entry, as GTK's
   // standard windows do and as Alt with the menu's letter does; the arrow

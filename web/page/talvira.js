@@ -57,6 +57,10 @@
     dialog.querySelector(".ok").focus();
   }
 
+  // WebKitGTK gives Shift+Tab (GTK's ISO_Left_Tab) as the key
+  // "Unidentified" on the Tab key's code.
+  const isTab = (event) => event.key === "Tab" || (event.key === "Unidentified" && event.code === "Tab");
+
   // Tab and Shift+Tab go round the dialog's own controls, as in the
   // desktop's boxes: never to the page behind or the browser's bar.
   function keepFocusIn(dialog, event) {
@@ -83,7 +87,7 @@
     dialog.querySelector(".ok").addEventListener("click", () => dialog.close());
     dialog.querySelector(".close").addEventListener("click", () => dialog.close());
     dialog.addEventListener("keydown", (event) => {
-      if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      if (isTab(event) && !event.altKey && !event.ctrlKey && !event.metaKey) {
         keepFocusIn(dialog, event);
       }
     });
@@ -432,7 +436,7 @@
       inMenu ? focusTitle(title) : closeMenus(true);
     } else if (key === "Alt" || key === "F10") {
       closeMenus(true);
-    } else if (key === "Tab") {
+    } else if (isTab(event)) {
       closeMenus(true);
     } else if (key.length === 1) {
       const letter = key.toLowerCase();
@@ -503,13 +507,13 @@
   // The tab order goes round, Borrar back to Escala origen, as in the window
   // (the browser's own bar stays one F6 away).
   $("BitBtn2").addEventListener("keydown", (event) => {
-    if (event.key === "Tab" && !event.shiftKey) {
+    if (isTab(event) && !event.shiftKey) {
       event.preventDefault();
       fields[0].focus();
     }
   });
   fields[0].addEventListener("keydown", (event) => {
-    if (event.key === "Tab" && event.shiftKey) {
+    if (isTab(event) && event.shiftKey) {
       event.preventDefault();
       $("BitBtn2").focus();
     }

@@ -6,10 +6,10 @@
 // session of its own: a fresh profile, as puppeteer's browser contexts are.
 // Needs an X display (scripts/test-web runs the tests on one).
 import { spawn, execFileSync } from "node:child_process";
-import { existsSync, mkdirSync } from "node:fs";
+import { existsSync, mkdirSync, renameSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
 
 const miniBrowser = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 const elementKey = "element-6066-11e4-a52e-4f735466cecf";
@@ -21,6 +21,27 @@ const keys = {
   Tab: "\uE004", Backspace: "\uE003", Home: "\uE011", End: "\uE010", F4: "\uE034", F10: "\uE03A",
   ArrowLeft: "\uE012", ArrowUp: "\uE013", ArrowRight: "\uE014", ArrowDown: "\uE015",
 };
+
+// MiniBrowser's tool bar (the window's first row) and its find bar, though
+// hidden, ask GTK for a window at least 447 pixels wide, wider than a phone.
+// A style of the tests' own (GTK reads the user's gtk.css under
+// XDG_CONFIG_HOME) gives them a negative right margin wider than they are,
+// which takes them out of the window's least width: they keep their own,
+// cut off at the window's edge, and the page's view alone sets the width.
+const narrowWindowStyle = `window > box > :first-child, searchbar entry, searchbar button {
+  margin-right: -1000px;
+}
+`;
+
+// Written whole and then renamed: another run's browser may be reading it.
+function gtkConfig() {
+  const folder = join(tmpdir(), "talvira-webkit-gtk");
+  const style = join(folder, "gtk-3.0", "gtk.css");
+  mkdirSync(dirname(style), { recursive: true });
+  writeFileSync(`${style}.${process.pid}`, narrowWindowStyle);
+  renameSync(`${style}.${process.pid}`, style);
+  return folder;
+}
 
 // WebKit takes the browser's languages from the C library's locale: where
 // the system has not made it, it is made once in a folder of the tests' own.
@@ -118,21 +139,33 @@ class WebKitElement {
 }
 
 class WebKitPage {
-  constructor(driver, session) {
-    this.driver = driver;
-    this.session = session;
+  constructor(env) {
+    this.env = env;
+    this.scale = 1;
+    this.navigated = false;
     this.timeout = 5000;
     this.closed = false;
-    this.listeners = { close: [] };
+    this.listeners = { close: [], pageerror: [] };
     this.keyboard = {
       down: (key) => this.keys([{ type: "keyDown", value: keys[key] || key }]),
       up: (key) => this.keys([{ type: "keyUp", value: keys[key] || key }]),
       press: (key) => this.keys([{ type: "keyDown", value: keys[key] || key }, { type: "keyUp", value: keys[key] || key }]),
       type: (text) => this.keys([...text].flatMap((c) => [{ type: "keyDown", value: c }, { type: "keyUp", value: c }])),
     };
-    // Uncaught errors of the page are not reported over WebDriver: none is listed.
-    this.errors = [];
     this.onNewDocument = [];
+  }
+  // A driver and a session of the page's own. GTK scales the window and the
+  // page's pixels by the whole factor GDK_SCALE gives when the browser
+  // starts: that is the page's device-pixel ratio.
+  async start() {
+    this.driver = await WebKitDriver.start({ ...this.env, GDK_SCALE: String(this.scale) });
+    ({ sessionId: this.session } = await this.driver.call("POST", "/session", { capabilities: { alwaysMatch: {
+      browserName: "MiniBrowser",
+      "webkitgtk:browserOptions": { binary: miniBrowser, args: ["--automation"] } } } }));
+  }
+  async end() {
+    await this.call("DELETE", "").catch(() => {});
+    this.driver.stop();
   }
   call(method, path, body) {
     return this.driver.call(method, `/session/${this.session}${path}`, body);
@@ -146,19 +179,39 @@ class WebKitPage {
   once(event, listener) {
     this.on(event, listener);
   }
-  async setViewport({ width, height }) {
+  async setViewport({ width, height, deviceScaleFactor = 1 }) {
+    if (deviceScaleFactor !== this.scale) {
+      if (this.navigated || !Number.isInteger(deviceScaleFactor)) {
+        throw new Error(`WebKit: a whole device-pixel ratio, set before the page's first address (${deviceScaleFactor})`);
+      }
+      await this.end();
+      this.scale = deviceScaleFactor;
+      await this.start();
+    }
     // The window's rect is its outside; the page's viewport is what is left.
     const [outerWidth, outerHeight, innerWidth, innerHeight] = await this.evaluate(() =>
       [window.outerWidth, window.outerHeight, window.innerWidth, window.innerHeight]);
     await this.call("POST", "/window/rect", { width: width + outerWidth - innerWidth,
       height: height + outerHeight - innerHeight });
   }
-  // WebDriver runs no script before the page's own: these run once the
-  // page has loaded, and see what it does from then on.
+  // WebKitWebDriver speaks no WebDriver BiDi (a session that asks for
+  // webSocketUrl is refused), so nothing runs before the page's own
+  // scripts: these run once the page has loaded, and see what it does from
+  // then on.
   async evaluateOnNewDocument(fn) {
     this.onNewDocument.push(fn);
   }
+  // The page's uncaught errors, from its load on, reported at the next call
+  // into the page (see call_()).
   async loaded() {
+    this.navigated = true;
+    await this.evaluate(() => {
+      window.uncaughtByPage = [];
+      window.addEventListener("error", (event) =>
+        window.uncaughtByPage.push(event.error && event.error.message || event.message));
+      window.addEventListener("unhandledrejection", (event) =>
+        window.uncaughtByPage.push(String(event.reason && event.reason.message || event.reason)));
+    });
     for (const fn of this.onNewDocument) {
       await this.evaluate(fn);
     }
@@ -186,9 +239,14 @@ class WebKitPage {
   async call_(source, ...args) {
     const body = `(${source})`;
     const script = `const done = arguments[arguments.length - 1];
+      const uncaught = () => (window.uncaughtByPage || []).splice(0);
       Promise.resolve().then(() => ${body}(...[...arguments].slice(0, -1)))
-        .then((value) => done({ value }), (error) => done({ error: String(error && error.stack || error) }));`;
+        .then((value) => done({ value, uncaught: uncaught() }),
+          (error) => done({ error: String(error && error.stack || error), uncaught: uncaught() }));`;
     const result = await this.call("POST", "/execute/async", { script, args });
+    for (const message of (result && result.uncaught) || []) {
+      this.listeners.pageerror.forEach((listener) => listener(new Error(message)));
+    }
     if (result && result.error) {
       throw new Error(result.error);
     }
@@ -261,6 +319,10 @@ class WebKitPage {
   async tap(selector) {
     await this.pointer(await this.waitForSelector(selector), "touch");
   }
+  // The page's view as WebKit paints it, at the screen's density.
+  async screenshot({ path }) {
+    writeFileSync(path, Buffer.from(await this.call("GET", "/screenshot"), "base64"));
+  }
   async keys(actions) {
     await this.call("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
   }
@@ -270,8 +332,7 @@ class WebKitPage {
   async close() {
     if (!this.closed) {
       this.closed = true;
-      await this.call("DELETE", "").catch(() => {});
-      this.driver.stop();
+      await this.end();
       this.listeners.close.forEach((listener) => listener());
     }
   }
@@ -310,11 +371,8 @@ class WebKitBrowser {
     this.pages = [];
   }
   async newPage() {
-    const driver = await WebKitDriver.start(this.env);
-    const { sessionId } = await driver.call("POST", "/session", { capabilities: { alwaysMatch: {
-      browserName: "MiniBrowser",
-      "webkitgtk:browserOptions": { binary: miniBrowser, args: ["--automation"] } } } });
-    const page = new WebKitPage(driver, sessionId);
+    const page = new WebKitPage(this.env);
+    await page.start();
     this.pages.push(page);
     return page;
   }
@@ -328,5 +386,5 @@ class WebKitBrowser {
 }
 
 export async function launchWebKit({ language }) {
-  return new WebKitBrowser(localeEnvironment(language));
+  return new WebKitBrowser({ ...localeEnvironment(language), XDG_CONFIG_HOME: gtkConfig() });
 }

@@ -232,8 +232,9 @@ for (const name of browserNames) {
     const touchScreens = [
       ["a small phone", { width: 360, height: 640 }],
       ["a phone", { width: 390, height: 844 }],
-      // Headless firefox-esr emulates no touch screen, so its tablet is a
-      // wide screen with a mouse: the window.
+      // Headless firefox-esr emulates no touch screen, nor WebKit on a
+      // virtual X server, so their tablet is a wide screen with a mouse: the
+      // window.
       ...(name === "chromium" ? [["a tablet", { width: 768, height: 1024 }]] : []),
     ];
     const touchStates = [
@@ -254,6 +255,8 @@ for (const name of browserNames) {
       test(`the touch layout on ${screen}: readable, touchable, in the window's order`, async () => {
         const page = await ui.open(browser, site.url,
           { ...size, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+        assert.deepEqual(await page.evaluate(() => [innerWidth, innerHeight, devicePixelRatio]),
+          [size.width, size.height, 2], "the screen asked for");
         for (const [state, show, leave] of touchStates) {
           await show(page);
           const found = await page.evaluate(() => {
@@ -305,14 +308,12 @@ for (const name of browserNames) {
           await page.waitForSelector("dialog[open]", { hidden: true });
         }
         await ui.fill(page, ["1/72", "1/144", "10", "0"]);
-        // Headless firefox-esr synthesises no touch over WebDriver BiDi: a click there.
+        // Headless firefox-esr synthesises no touch over WebDriver BiDi, and
+        // WebKitWebDriver makes a touch the mouse's: a click there.
         await (name === "chromium" ? page.tap(ui.calcular) : page.click(ui.calcular));
         assert.deepEqual(await ui.texts(page), ["1/72", "1/144", "10", "5"]);
         assert.equal(await ui.announced(page), "Resultado: 5");
-        // WebDriver sets no density: WebKit's window has its screen's, 1.
-        if (name !== "webkit") {
-          assert.match(await page.$eval("#Image1", (img) => img.currentSrc), /photo@2x\.jpg(\?|$)/);
-        }
+        assert.match(await page.$eval("#Image1", (img) => img.currentSrc), /photo@2x\.jpg(\?|$)/);
         await page.close();
       });
     }
@@ -332,10 +333,7 @@ for (const name of browserNames) {
       await page.close();
     });
 
-    // WebKitGTK's WebDriver gives Shift+Tab as the key "Unidentified" (GTK's
-    // ISO_Left_Tab), which no page can tell from another key.
-    test("Tab and Shift+Tab go round each dialog's own controls", {
-      skip: name === "webkit" && "WebKitWebDriver sends Shift+Tab as the key \"Unidentified\"" }, async () => {
+    test("Tab and Shift+Tab go round each dialog's own controls", async () => {
       const page = await ui.open(browser, site.url);
       const rounds = [
         ["Acerca de", (p) => choose(p, "Ayuda", "Acerca de"), ["OK", "mail", "web", "OK"]],
@@ -530,6 +528,35 @@ for (const name of browserNames) {
       } finally {
         own.close();
         await context.close();
+      }
+    });
+
+    // What the worker keeps for use with no network: the page once, under
+    // its folder's address, its own files, and only the pictures of the
+    // screen's density.
+    const kept = [
+      [1, ["about_banner.jpg", "borrar.png", "calcular.png", "photo.jpg"]],
+      [2, ["about_banner@2x.jpg", "borrar@2x.png", "calcular@2x.png", "photo@2x.jpg"]],
+    ];
+    // Each ratio on an origin of its own, with no worker yet: a context
+    // made and closed for each would do the same, but chromium at times
+    // loses track of its sessions when contexts come and go that quickly.
+    test("the worker keeps the page once and the pictures of the screen's density alone", async () => {
+      for (const [ratio, pictures] of kept) {
+        const own = await serve(siteRoot);
+        try {
+          const page = await ui.open(browser, own.url, { width: 800, height: 600, deviceScaleFactor: ratio });
+          await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+          const files = await page.evaluate(async () => {
+            const cache = await caches.open((await caches.keys())[0]);
+            return (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1)).sort();
+          });
+          assert.deepEqual(files, ["", ...pictures, "icon-32.png", "manifest.webmanifest", "talvira.css",
+            "talvira.js", "talvira_core.wasm"].sort(), `ratio ${ratio}`);
+          await page.close();
+        } finally {
+          own.close();
+        }
       }
     });
 
