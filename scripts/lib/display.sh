@@ -1,16 +1,19 @@
 # A desktop of its own for the project's scripts: a session bus, a virtual X
 # server on a display number it picks itself, and a window manager that has
-# taken over the screen. Needs messages.sh.
+# taken over the screen. Needs messages.sh and wait.sh.
 #
 #   start_desktop WM SCREEN DPI   e.g. start_desktop openbox 1024x768x24 96
 #   ...                           DISPLAY and the bus are exported
 #   stop_desktop                  ends what start_desktop started
 #
 # WM is openbox, or another window manager that announces itself as the EWMH
-# asks (fluxbox, metacity...), or none for a bare X server. The caller calls
-# stop_desktop from its exit trap. Each start waits for what it starts: the
-# bus's address, the display number Xvfb writes once it accepts clients, the
-# window manager's check window on the root window.
+# asks (fluxbox, metacity...), or none for a bare X server, or weston for a
+# Wayland desktop: weston's desktop shell in a window that fills the X
+# server's screen, and DISPLAY then names no X server, so that programs are
+# Wayland clients of weston only. The caller calls stop_desktop from its exit
+# trap. Each start waits for what it starts: the bus's address, the display
+# number Xvfb writes once it accepts clients, the window manager's check
+# window on the root window, weston's socket.
 #
 # A desktop has a session bus, and Qt on X talks to it (accessibility, the
 # global menu, the desktop's settings), so a program gets one of its own: it
@@ -27,7 +30,11 @@ desktop_wait_limit=300
 # Prints the first of the tools a desktop with WM needs that is not installed.
 desktop_missing_tool() {
   local tool tools=(Xvfb dbus-daemon)
-  [ "$1" = none ] || tools+=("$1" xprop)
+  case "$1" in
+    none) ;;
+    weston) tools+=(weston) ;;
+    *) tools+=("$1" xprop) ;;
+  esac
   for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool"; return; }
   done
@@ -65,7 +72,43 @@ start_desktop() {
   unset WAYLAND_DISPLAY
   export QT_QPA_PLATFORM=xcb
 
-  [ "$wm" = none ] || start_window_manager "$wm"
+  case "$wm" in
+    none) ;;
+    weston) start_weston "$screen" ;;
+    *) start_window_manager "$wm" ;;
+  esac
+}
+
+# Whether weston, of pid $2, has made its socket $1, or has ended.
+weston_listening() {
+  [ -S "$1" ] || ! kill -0 "$2" 2>/dev/null
+}
+
+# weston on its X11 backend: a Wayland compositor whose seat has the X
+# server's keyboard and pointer, so that a window it activates gets the
+# keyboard's focus (its headless backend has no seat). With no window
+# manager the X server's focus follows the pointer, which stands in the
+# middle of the screen, on weston's window.
+start_weston() {
+  local size=${1%x*} options=(--backend=x11-backend.so --use-pixman) socket
+  # weston 12 names its backends without the file, and gave the renderer an
+  # option of its own.
+  [ "$(weston --version | sed -n 's/^weston \([0-9]*\).*/\1/p')" -lt 12 ] ||
+    options=(--backend=x11 --renderer=pixman)
+  export XDG_RUNTIME_DIR=$desktop_work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  socket=$XDG_RUNTIME_DIR/wayland-desktop
+  weston "${options[@]}" --no-config --idle-time=0 \
+    --socket="${socket##*/}" --width="${size%x*}" --height="${size#*x}" \
+    >"$desktop_work/weston.log" 2>&1 &
+  desktop_pids+=($!)
+  # A client that connects once the socket is there is answered as soon as
+  # weston has loaded its shell and runs.
+  wait_until "$desktop_wait_limit" weston_listening "$socket" "${desktop_pids[-1]}" &&
+    kill -0 "${desktop_pids[-1]}" 2>/dev/null ||
+    { cat "$desktop_work/weston.log" >&2; die "weston did not start"; }
+  export WAYLAND_DISPLAY=${socket##*/} QT_QPA_PLATFORM=wayland
+  unset DISPLAY
 }
 
 # A window manager that manages the screen names its check window on the

@@ -1,17 +1,19 @@
-// The program at rest on Windows, as a user leaves it: the whole program
-// (RunProgram, with the style Qt picks there by default unless a -style is
-// given), "Valor" clicked into and 1,000,000 digits pasted over its "0" (as
-// a paste puts them), the caret blinking. Windows' default style marks each
-// painting of a line edit with a dynamic property; the number of those
-// marks at rest is printed beside the figure. From inside the program's own event loop
+// The program at rest, as a user leaves it: the whole program (RunProgram,
+// on the platform and with the style Qt picks unless told otherwise),
+// "Valor" clicked into and 1,000,000 digits pasted over its "0" (as a paste
+// puts them), the caret blinking. From inside the program's own event loop
 // it reads the process's processor time over 40 ticks of the caret's blink
-// and fails above 0.5 % of one core. What it measures is a cost at rest, so
-// a busy machine stretches the interval, not the processor time in it.
-#include <windows.h>
-
+// and fails above 0.5 % of one core, or when the field did not repaint its
+// caret at the ticks (a window without the keyboard's focus blinks nothing
+// and costs nothing). Windows' default style marks each painting of a line
+// edit with a dynamic property; the number of those marks at rest is
+// printed beside the figure. What it measures is a cost at rest, so a busy
+// machine stretches the interval, not the processor time in it.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QObject>
 #include <QString>
@@ -22,6 +24,7 @@
 
 #include "app/program.h"
 #include "testing/ui/event_counter.h"
+#include "testing/ui/process_time.h"
 #include "ui/widgets/line_control.h"
 #include "ui/windows/Unit1.h"
 
@@ -32,29 +35,6 @@ constexpr int kTicks = 40;
 constexpr double kMostShareOfACore = 0.005;
 // Only a guard against a blink that has stopped: the ticks end the wait.
 constexpr int kGiveUpMs = 5 * 60 * 1000;
-
-double CpuSeconds() {
-  FILETIME creation{};
-  FILETIME exit{};
-  FILETIME kernel{};
-  FILETIME user{};
-  GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
-  const auto seconds = [](const FILETIME& time) {
-    ULARGE_INTEGER value{};
-    value.LowPart = time.dwLowDateTime;
-    value.HighPart = time.dwHighDateTime;
-    return static_cast<double>(value.QuadPart) * 1e-7;
-  };
-  return seconds(kernel) + seconds(user);
-}
-
-double WallSeconds() {
-  LARGE_INTEGER now{};
-  LARGE_INTEGER frequency{};
-  QueryPerformanceCounter(&now);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 // Ends `loop` at the `count`th timer event of the line control (at rest its
 // one timer is the blink).
@@ -103,9 +83,12 @@ TForm1* MainWindow() {
 
 // 0 when the field stayed within its share, 1 otherwise.
 int AtRest() {
-  std::printf("style: %s\n", qPrintable(QApplication::style()->name()));
+  std::printf("platform: %s, style: %s\n", qPrintable(QGuiApplication::platformName()),
+              qPrintable(QApplication::style()->name()));
   TForm1* form = MainWindow();
-  if (form == nullptr || !QTest::qWaitForWindowActive(form)) {
+  // Active: the window system gave it the keyboard (on Wayland Qt has no
+  // way to ask for that, and waits for the compositor's word).
+  if (form == nullptr || !QTest::qWaitFor([form] { return form->isActiveWindow(); })) {
     std::printf("FAIL: the main window did not come up active\n");
     return 1;
   }
@@ -127,18 +110,26 @@ int AtRest() {
     return 1;
   }
   const talvira::testing::EventCounter properties(field, QEvent::DynamicPropertyChange);
-  const double cpu_before = CpuSeconds();
-  const double wall_before = WallSeconds();
+  const talvira::testing::EventCounter paints(field, QEvent::Paint);
+  const double cpu_before = talvira::testing::ProcessorSeconds();
+  QElapsedTimer wall;
+  wall.start();
   const bool ticked = WaitForTicks(control, kTicks);
-  const double cpu = CpuSeconds() - cpu_before;
-  const double wall = WallSeconds() - wall_before;
-  const double share = cpu / wall;
+  const double cpu = talvira::testing::ProcessorSeconds() - cpu_before;
+  const double seconds = static_cast<double>(wall.nsecsElapsed()) * 1e-9;
+  const double share = cpu / seconds;
   std::printf(
       "%d blink ticks in %.2f s: %.3f s of processor time, %.3f %% of one core"
-      " (at most %.1f %%); %d property changes on the field\n",
-      kTicks, wall, cpu, 100.0 * share, 100.0 * kMostShareOfACore, properties.Count());
+      " (at most %.1f %%); %d paintings and %d property changes on the field\n",
+      kTicks, seconds, cpu, 100.0 * share, 100.0 * kMostShareOfACore, paints.Count(),
+      properties.Count());
   if (!ticked) {
     std::printf("FAIL: the caret stopped blinking\n");
+    return 1;
+  }
+  // Each tick turns the caret over, and the field repaints it.
+  if (!field->hasFocus() || paints.Count() < kTicks / 2) {
+    std::printf("FAIL: Valor lost the focus, or its caret was not repainted at the ticks\n");
     return 1;
   }
   if (share > kMostShareOfACore) {
@@ -152,12 +143,15 @@ int AtRest() {
 
 int main(int argc, char* argv[]) {
   int status = 1;
-  const int exit_status = talvira::RunProgram(argc, argv, [&status] {
-    QTimer::singleShot(0, [&status] {
-      status = AtRest();
-      QApplication::exit(0);
-    });
+  // Started once the application object exists; its time out comes once
+  // the event loop runs, the main window shown.
+  QTimer at_rest;
+  at_rest.setSingleShot(true);
+  QObject::connect(&at_rest, &QTimer::timeout, [&status] {
+    status = AtRest();
+    QApplication::exit(0);
   });
+  const int exit_status = talvira::RunProgram(argc, argv, [&at_rest] { at_rest.start(0); });
   std::fflush(stdout);
   return exit_status != 0 ? exit_status : status;
 }
